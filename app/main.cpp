@@ -1,0 +1,47 @@
+// The zumbrel program: opens the game in a window, or runs it headless for tests and scripts.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/desktop/DesktopRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    engine::AppOptions opt;
+    CLI::App cli{"zumbrel: a 3D action and collection game"};
+    cli.add_flag("--headless", opt.headless, "Run without a window, at a fixed 60 frames per second");
+    cli.add_option("--scene", opt.scene, "Build index of the scene to start (0-22)")->check(CLI::Range(0, 22));
+    cli.add_option("--seconds", opt.seconds, "Seconds of game time to run, then exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--input", opt.inputScript, "Timed input script for headless runs");
+    cli.add_option("--data-dir", opt.dataDir, "Folder for the saved preferences and the analytics log");
+    cli.add_option("--lang", opt.language, "Language of the player texts")->check(CLI::IsMember({"ru", "en", "tr"}));
+    cli.add_option("--seed", opt.seed, "Seed of the random numbers");
+    cli.add_option("--screenshot", opt.screenshot, "Write a PNG of the last frame, then exit");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+    if (!opt.inputScript.empty() && !std::filesystem::is_regular_file(opt.inputScript)) {
+        std::fprintf(stderr, "zumbrel: cannot read the input script %s\n", opt.inputScript.c_str());
+        return 2;
+    }
+
+    engine::World world;
+    scenes::RegisterGameScenes(world);
+    if (opt.headless) return engine::RunHeadless(world, opt);
+
+    engine::DesktopOptions desk;
+    desk.screenshotPath = opt.screenshot;
+    desk.seconds = opt.seconds;
+    return engine::RunDesktop(world, desk);
+}

@@ -1,0 +1,30 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/core/World.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+constexpr const char* kNames[kSceneCount] = {
+    "Boot",          "Start",          "Hub",            "HideAndSeek",     "PogoCourse1",    "BicycleCourse1",
+    "KillerLobby",   "KillerArena",    "PogoCourse2",    "PogoCourse3",     "BicycleCourse2", "BicycleCourse3",
+    "UmbrellaCourse1", "UmbrellaCourse2", "UmbrellaCourse3", "Zumbrel",     "Drevik",         "Reserved17",
+    "Reserved18",    "Reserved19",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
+};
+
+// Until a mode's own builder exists, its scene is the bare stage every scene starts from.
+void BuildBareScene(engine::World& world) { BuildStage(world, StageSettings{}); }
+
+}  // namespace
+
+const char* SceneName(int buildIndex) {
+    return buildIndex >= 0 && buildIndex < kSceneCount ? kNames[buildIndex] : "";
+}
+
+void RegisterGameScenes(engine::World& world) {
+    for (int i = 0; i < kSceneCount; ++i) world.RegisterScene(i, kNames[i], BuildBareScene);
+}
+
+}  // namespace scenes

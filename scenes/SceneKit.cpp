@@ -1,0 +1,23 @@
+#include "scenes/SceneKit.h"
+
+#include "engine/core/World.h"
+
+namespace scenes {
+
+Stage BuildStage(engine::World& world, const StageSettings& s) {
+    Stage stage;
+    stage.camera = world.CreateGameObject("Main Camera");
+    stage.camera->tag = "MainCamera";
+    stage.camera->transform()->SetPosition(s.cameraPosition);
+    stage.camera->transform()->SetEulerAngles(s.cameraEuler);
+
+    stage.light = world.CreateGameObject("Directional Light");
+    stage.light->transform()->SetEulerAngles({50, -30, 0});
+
+    stage.ground = world.CreateGameObject("Ground");
+    stage.ground->transform()->SetPosition({0, -s.groundSize.y * 0.5f, 0});
+    stage.ground->transform()->SetLocalScale(s.groundSize);
+    return stage;
+}
+
+}  // namespace scenes
