@@ -1,0 +1,44 @@
+// JSON on nlohmann::ordered_json (members keep declaration order) with the game's conventions:
+// 4-space indentation, floats written from their shortest single-precision form (0.1f is 0.1),
+// 64-bit integers exact, invalid UTF-8 replaced, and tolerant typed reads that keep a default for
+// a missing, null or mistyped member.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::json {
+
+using Json = nlohmann::ordered_json;
+
+// Indented text (4 spaces); invalid UTF-8 in strings becomes U+FFFD.
+std::string Dump(const Json& value, int indent = 4);
+// nullopt (and `error` filled) when the text does not parse.
+std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+
+// A float stored as the double nearest its shortest decimal form, so it is written as "0.1".
+Json FromFloat(float value);
+
+// Tolerant reads: the member's value when present and of a fitting type, else `fallback`.
+// Integers accept integral JSON numbers in range (and floats with no fraction); floats accept any
+// number; strings accept strings only; bools accept bools only.
+int32_t ReadInt(const Json& object, std::string_view key, int32_t fallback);
+int64_t ReadInt64(const Json& object, std::string_view key, int64_t fallback);
+float ReadFloat(const Json& object, std::string_view key, float fallback);
+double ReadDouble(const Json& object, std::string_view key, double fallback);
+bool ReadBool(const Json& object, std::string_view key, bool fallback);
+std::string ReadString(const Json& object, std::string_view key, const std::string& fallback);
+
+// The same on a value itself (for array elements).
+bool TryGet(const Json& value, int32_t& out);
+bool TryGet(const Json& value, int64_t& out);
+bool TryGet(const Json& value, float& out);
+bool TryGet(const Json& value, double& out);
+bool TryGet(const Json& value, bool& out);
+bool TryGet(const Json& value, std::string& out);
+
+}  // namespace engine::json
