@@ -43,5 +43,6 @@ int main(int argc, char** argv) {
     engine::DesktopOptions desk;
     desk.screenshotPath = opt.screenshot;
     desk.seconds = opt.seconds;
+    desk.scene = opt.scene;
     return engine::RunDesktop(world, desk);
 }

@@ -11,6 +11,7 @@ struct DesktopOptions {
     int height = 720;
     std::string screenshotPath;  // when set, render `seconds` and write the last frame as PNG
     double seconds = 0;          // 0: until the window closes
+    int scene = 0;               // build index to open
 };
 
 // Runs the world in a window until it closes; returns the process exit code.
