@@ -1,0 +1,14 @@
+# Runs of the built program as a player or a script would start it.
+add_test(NAME program.HeadlessRunExitsZero
+         COMMAND zumbrel --headless --scene 15 --seconds 2 --data-dir ${CMAKE_BINARY_DIR}/test-data/headless)
+add_test(NAME program.BadOptionExitsTwo COMMAND zumbrel --headless --scene 99)
+set_tests_properties(program.BadOptionExitsTwo PROPERTIES WILL_FAIL TRUE)
+
+# A screenshot through a real window under Xvfb, when Xvfb is installed.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME program.Screenshot
+           COMMAND ${CMAKE_COMMAND} -DZUMBREL=$<TARGET_FILE:zumbrel> -DXVFB_RUN=${XVFB_RUN}
+                   -DOUT=${CMAKE_BINARY_DIR}/test-data/screenshot.png
+                   -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
+endif()
