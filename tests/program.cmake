@@ -12,3 +12,7 @@ if(XVFB_RUN)
                    -DOUT=${CMAKE_BINARY_DIR}/test-data/screenshot.png
                    -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
 endif()
+if(XVFB_RUN)
+  # The GL driver and the desktop bus keep allocations to the end of the process; they are not ours.
+  set_tests_properties(program.Screenshot PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
