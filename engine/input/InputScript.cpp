@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -58,6 +59,7 @@ public:
         auto time = ParseNumber(words_[0]);
         if (!time || *time < 0) return fmt::format("expected a time in seconds, got '{}'", words_[0]);
         event_.seconds = *time;
+        timeRead_ = true;
         if (words_.size() < 2) return "expected an event after the time";
         std::string_view verb = words_[1];
         next_ = 2;
@@ -82,6 +84,9 @@ public:
         if (next_ < words_.size()) return fmt::format("unexpected '{}' after the event", words_[next_]);
         return {};
     }
+
+    // The line's time was good, whatever follows it.
+    bool timeRead() const noexcept { return timeRead_; }
 
 private:
     std::optional<std::string_view> Next() {
@@ -182,6 +187,7 @@ private:
     const std::vector<std::string_view>& words_;
     InputScriptEvent& event_;
     size_t next_ = 0;
+    bool timeRead_ = false;
 };
 
 }  // namespace
@@ -205,15 +211,19 @@ InputScript InputScript::Parse(std::string_view text) {
         event.line = lineNumber;
         if (SplitWords(line, words, error)) {
             if (words.empty()) continue;
-            error = LineParser(words, event).Parse();
+            LineParser parser(words, event);
+            error = parser.Parse();
+            // A bad line with a good time still orders the lines after it.
+            if (parser.timeRead()) {
+                if (error.empty() && event.seconds < lastTime)
+                    error = fmt::format("time goes backwards ({} s after {} s)", event.seconds, lastTime);
+                lastTime = std::max(lastTime, event.seconds);
+            }
         }
-        if (error.empty() && event.seconds < lastTime)
-            error = fmt::format("time goes backwards ({} s after {} s)", event.seconds, lastTime);
         if (!error.empty()) {
             script.errors.push_back(fmt::format("line {}: {}", lineNumber, error));
             continue;
         }
-        lastTime = event.seconds;
         script.events.push_back(event);
     }
     return script;
@@ -226,7 +236,7 @@ InputScript InputScript::Load(const std::string& path) {
     if (in) text << in.rdbuf();
     if (!in.is_open() || in.bad()) {
         InputScript script;
-        script.errors.push_back(fmt::format("cannot read the input script {}", path));
+        script.errors.push_back("cannot read the file");
         return script;
     }
     return Parse(text.str());

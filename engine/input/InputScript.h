@@ -46,7 +46,7 @@ struct InputScriptEvent {
 
 struct InputScript {
     std::vector<InputScriptEvent> events;  // in time order
-    // One message per bad line, "line N: ...", or one for a file that cannot be read. A script
+    // One message per bad line, "line N: ...", or "cannot read the file" from Load. A script
     // with errors holds only its good lines and is not meant to be played.
     std::vector<std::string> errors;
 

@@ -1,5 +1,8 @@
 #include "engine/input/InputScriptPlayer.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -48,7 +51,10 @@ void InputScriptPlayer::Feed(const InputScriptEvent& e) {
         case InputScriptAction::TouchUp: input_.EndTouch(e.fingerId, e.position); break;
         case InputScriptAction::TouchMove: input_.MoveTouch(e.fingerId, e.position); break;
         case InputScriptAction::TouchCancel: input_.CancelTouch(e.fingerId); break;
-        case InputScriptAction::Quit: world().RequestQuit(); break;
+        case InputScriptAction::Quit:
+            Log::Info(fmt::format("Input script: quit at {} s (line {})", e.seconds, e.line));
+            world().RequestQuit();
+            break;
     }
 }
 
