@@ -94,22 +94,21 @@ private:
         return words_[next_++];
     }
 
-    // Reads a word that must be one of `choices` (spelled out in `list` for the message); returns
-    // its position among them, or -1 with `error` set.
-    int Choice(std::initializer_list<std::string_view> choices, std::string_view list, std::string_view after,
-               std::string& error) {
+    struct Verb {
+        std::string_view word;
+        InputScriptAction action;
+    };
+    // Reads a word that must be one of `verbs` (spelled out in `list` for the message) and takes
+    // its action.
+    std::string Action(std::initializer_list<Verb> verbs, std::string_view list, std::string_view after) {
         auto word = Next();
-        if (!word) {
-            error = fmt::format("expected {} after '{}'", list, after);
-            return -1;
-        }
-        int i = 0;
-        for (std::string_view c : choices) {
-            if (*word == c) return i;
-            ++i;
-        }
-        error = fmt::format("expected {} after '{}', got '{}'", list, after, *word);
-        return -1;
+        if (!word) return fmt::format("expected {} after '{}'", list, after);
+        for (const Verb& v : verbs)
+            if (*word == v.word) {
+                event_.action = v.action;
+                return {};
+            }
+        return fmt::format("expected {} after '{}', got '{}'", list, after, *word);
     }
 
     std::string Number(std::string_view what, float& out) {
@@ -128,10 +127,9 @@ private:
     }
 
     std::string ParseKey() {
-        std::string error;
-        int upDown = Choice({"down", "up"}, "down or up", "key", error);
-        if (upDown < 0) return error;
-        event_.action = upDown == 0 ? InputScriptAction::KeyDown : InputScriptAction::KeyUp;
+        using A = InputScriptAction;
+        if (auto error = Action({{"down", A::KeyDown}, {"up", A::KeyUp}}, "down or up", "key"); !error.empty())
+            return error;
         auto name = Next();
         if (!name) return "expected a key name";
         auto key = ParseKeyCode(*name);
@@ -141,10 +139,9 @@ private:
     }
 
     std::string ParseButton() {
-        std::string error;
-        int upDown = Choice({"down", "up"}, "down or up", "button", error);
-        if (upDown < 0) return error;
-        event_.action = upDown == 0 ? InputScriptAction::ButtonDown : InputScriptAction::ButtonUp;
+        using A = InputScriptAction;
+        if (auto error = Action({{"down", A::ButtonDown}, {"up", A::ButtonUp}}, "down or up", "button"); !error.empty())
+            return error;
         auto name = Next();
         if (!name || name->empty()) return "expected a button name";
         event_.button = Input::Button(*name);
@@ -160,28 +157,24 @@ private:
     }
 
     std::string ParsePointer() {
-        std::string error;
-        int kind = Choice({"down", "up", "move"}, "down, up or move", "pointer", error);
-        if (kind < 0) return error;
-        constexpr InputScriptAction actions[] = {InputScriptAction::PointerDown, InputScriptAction::PointerUp,
-                                                 InputScriptAction::PointerMove};
-        event_.action = actions[kind];
-        return Position();
+        using A = InputScriptAction;
+        std::string error = Action({{"down", A::PointerDown}, {"up", A::PointerUp}, {"move", A::PointerMove}},
+                                   "down, up or move", "pointer");
+        return error.empty() ? Position() : error;
     }
 
     std::string ParseTouch() {
-        std::string error;
-        int kind = Choice({"down", "up", "move", "cancel"}, "down, up, move or cancel", "touch", error);
-        if (kind < 0) return error;
-        constexpr InputScriptAction actions[] = {InputScriptAction::TouchDown, InputScriptAction::TouchUp,
-                                                 InputScriptAction::TouchMove, InputScriptAction::TouchCancel};
-        event_.action = actions[kind];
+        using A = InputScriptAction;
+        std::string error =
+            Action({{"down", A::TouchDown}, {"up", A::TouchUp}, {"move", A::TouchMove}, {"cancel", A::TouchCancel}},
+                   "down, up, move or cancel", "touch");
+        if (!error.empty()) return error;
         auto id = Next();
         if (!id) return "expected a finger id";
         auto [end, ec] = std::from_chars(id->data(), id->data() + id->size(), event_.fingerId);
         if (ec != std::errc() || end != id->data() + id->size() || event_.fingerId < 0)
             return fmt::format("expected a finger id (a whole number from 0), got '{}'", *id);
-        return event_.action == InputScriptAction::TouchCancel ? std::string() : Position();
+        return event_.action == A::TouchCancel ? std::string() : Position();
     }
 
     const std::vector<std::string_view>& words_;
