@@ -4,6 +4,10 @@
 
 namespace engine {
 
+InputNameTable::InputNameTable(std::span<const std::string_view> predefined) {
+    for (std::string_view name : predefined) Intern(name);
+}
+
 uint16_t InputNameTable::Intern(std::string_view name) {
     if (name.empty()) return AxisId::NONE;
     if (auto it = indices_.find(name); it != indices_.end()) return it->second;
@@ -25,11 +29,7 @@ std::string_view InputNameTable::Name(uint16_t index) const {
 }
 
 InputNameTable& InputNameTable::Axes() {
-    static InputNameTable& table = [] () -> InputNameTable& {
-        static InputNameTable t;
-        for (std::string_view name : axes::PREDEFINED_NAMES) t.Intern(name);
-        return t;
-    }();
+    static InputNameTable table(axes::PREDEFINED_NAMES);
     return table;
 }
 

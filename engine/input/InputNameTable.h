@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,8 @@ namespace engine {
 class InputNameTable {
 public:
     InputNameTable() = default;
+    // A table that starts with `predefined`, at indices 0, 1, ...
+    explicit InputNameTable(std::span<const std::string_view> predefined);
     InputNameTable(const InputNameTable&) = delete;
     InputNameTable& operator=(const InputNameTable&) = delete;
 
