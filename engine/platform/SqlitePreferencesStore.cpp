@@ -85,6 +85,9 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::
         return fail(reason);
     }
     if (!store->Load(&reason)) return fail(reason);
+    // SQLite opens a file it may not write read-only: the saved values still load, writes fail.
+    if (sqlite3_db_readonly(store->db_, "main") == 1)
+        Log::Warning("The preferences file " + path + " is read-only: changes will not be saved");
     if (!store->Prepare(*store->upsert_,
                         "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",

@@ -22,7 +22,8 @@ public:
 
     // Opens or creates the file. A file that is not a database, is damaged or has another
     // `preferences` table is left untouched: the error is logged naming the file, written to
-    // `error` and null returned. `busyTimeoutMs`: how long a statement waits for a lock.
+    // `error` and null returned. A file that may only be read opens with a warning, and its writes
+    // fail. `busyTimeoutMs`: how long a statement waits for a lock.
     static std::unique_ptr<SqlitePreferencesStore> Open(const std::string& path, std::string* error = nullptr,
                                                         int busyTimeoutMs = kBusyTimeoutMs);
     ~SqlitePreferencesStore() override;
