@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/AppServices.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/desktop/DesktopRunner.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    std::string error;
+    if (!engine::InstallAppServices(world, opt, &error)) {
+        std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
+        return 2;
+    }
     scenes::RegisterGameScenes(world);
     if (opt.headless) return engine::RunHeadless(world, opt);
 
