@@ -1,12 +1,12 @@
 #include "foundation/TextCatalog.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 
 namespace foundation {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kTag = "[Texts] ";
 
 // One language of an entry: its string, or the English text when it is missing or not a string.
-std::string ReadLanguage(const nlohmann::ordered_json& entry, const char* language, const std::string& fallback,
+std::string ReadLanguage(const engine::json::Json& entry, const char* language, const std::string& fallback,
                          const std::string& key, const std::filesystem::path& file) {
     auto it = entry.find(language);
     if (it != entry.end() && it->is_string()) return it->get<std::string>();
@@ -37,14 +37,20 @@ TextCatalog TextCatalog::Load(const std::filesystem::path& file) {
     std::stringstream content;
     content << in.rdbuf();
 
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(content.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::string parseError;
+    std::optional<engine::json::Json> root = engine::json::Parse(content.str(), &parseError);
+    if (!root) {
+        engine::Log::Error(fmt::format("{}The text file {} does not parse ({}); its texts show as their keys", kTag,
+                                       file.string(), parseError));
+        return catalog;
+    }
+    if (!root->is_object()) {
         engine::Log::Error(fmt::format("{}The text file {} is not a JSON object of texts; its texts show as their keys",
                                        kTag, file.string()));
         return catalog;
     }
 
-    for (const auto& [key, entry] : root.items()) {
+    for (const auto& [key, entry] : root->items()) {
         if (!entry.is_object()) {
             engine::Log::Error(fmt::format("{}{}: text \"{}\" is not an object with \"ru\", \"en\" and \"tr\"", kTag,
                                            file.string(), key));

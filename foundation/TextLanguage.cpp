@@ -1,15 +1,12 @@
 #include "foundation/TextLanguage.h"
 
 #include <cctype>
-#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/platform/DeviceLanguage.h"
 
 namespace foundation {
 namespace {
-
-LanguageCodeReader& Reader() {
-    static LanguageCodeReader reader;
-    return reader;
-}
 
 bool StartsWithLanguage(std::string_view code, std::string_view language) {
     if (code.size() < language.size()) return false;
@@ -30,11 +27,10 @@ TextLanguage TextLanguageFromCode(std::string_view languageCode) {
 }
 
 TextLanguage DeviceTextLanguage() {
-    const LanguageCodeReader& reader = Reader();
-    return reader ? TextLanguageFromCode(reader()) : TextLanguage::English;
+    const engine::World* world = engine::World::Current();
+    const auto* language = world ? world->GetService<engine::DeviceLanguage>() : nullptr;
+    return language ? TextLanguageFromCode(language->code()) : TextLanguage::English;
 }
-
-void SetLanguageCodeReader(LanguageCodeReader reader) { Reader() = std::move(reader); }
 
 char DecimalSeparator(TextLanguage language) { return language == TextLanguage::English ? '.' : ','; }
 

@@ -3,8 +3,6 @@
 // `--lang` choice behind it) shows at the next text that is read.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 namespace foundation {
@@ -15,13 +13,9 @@ enum class TextLanguage { English, Russian, Turkish };
 // empty code) English.
 TextLanguage TextLanguageFromCode(std::string_view languageCode);
 
-// The device's language as the player texts read it.
+// The device's language as the player texts read it: the DeviceLanguage service of the running
+// world (the locale, or the `--lang` choice); English when there is no world or no such service.
 TextLanguage DeviceTextLanguage();
-
-// Where DeviceTextLanguage reads the device's language code from. The default reader answers
-// "en"; the app points it at the platform's language service.
-using LanguageCodeReader = std::function<std::string()>;
-void SetLanguageCodeReader(LanguageCodeReader reader);
 
 // Decimal separator of numbers shown in the language: a comma in Russian and Turkish, a point in
 // English.

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
 #include <string>
 
+#include "engine/platform/DeviceLanguage.h"
 #include "foundation/TextLanguage.h"
 #include "foundation/TextUtility.h"
+#include "tests/support/TestWorld.h"
 
 using namespace foundation;
 
@@ -37,16 +41,16 @@ TEST(TextUtilityTest, EmptyFieldGivesEmptyText) {
     EXPECT_EQ(text::Pick(onlyEnglish, TextLanguage::Turkish), "");
 }
 
-TEST(TextUtilityTest, DeviceLanguageIsReadOnEveryCall) {
-    std::string code = "ru";
-    SetLanguageCodeReader([&code] { return code; });
-    EXPECT_EQ(DeviceTextLanguage(), TextLanguage::Russian);
-    code = "tr-TR";
-    EXPECT_EQ(DeviceTextLanguage(), TextLanguage::Turkish);
-    code = "fr";
-    EXPECT_EQ(DeviceTextLanguage(), TextLanguage::English);
-    SetLanguageCodeReader(nullptr);
-    EXPECT_EQ(DeviceTextLanguage(), TextLanguage::English);
+TEST(TextUtilityTest, DeviceLanguageComesFromTheWorldsLanguageService) {
+    EXPECT_EQ(DeviceTextLanguage(), TextLanguage::English);  // no world at all
+    testing_support::TestWorld tw;
+    const std::pair<const char*, TextLanguage> rows[] = {
+        {"ru", TextLanguage::Russian}, {"tr", TextLanguage::Turkish}, {"fr", TextLanguage::English}};
+    for (auto [code, expected] : rows) {
+        SCOPED_TRACE(code);
+        tw->SetService(std::make_shared<engine::DeviceLanguage>(code));
+        EXPECT_EQ(DeviceTextLanguage(), expected);
+    }
 }
 
 TEST(TextUtilityTest, AbbreviatesIntegersWithoutEverShowingMoreThanThereIs) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "foundation/TextLanguage.h"
 #include "foundation/UTF.h"
 #include "foundation/UTF_Zumbrel.h"
@@ -18,12 +20,8 @@ const LanguageDirectory kTitle{"Магазин", "Shop", "Mağaza"};
 
 class UTFTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetLanguageCodeReader([this] { return language; });
-    }
-    void TearDown() override { SetLanguageCodeReader(nullptr); }
+    void SetLanguage(const char* code) { tw->SetService(std::make_shared<engine::DeviceLanguage>(code)); }
 
-    std::string language = "en";
     testing_support::TestWorld tw;
 };
 
@@ -36,7 +34,7 @@ TEST_F(UTFTest, ComponentPublishesItselfAndReadsByDeviceLanguage) {
                                                          {"de", "Shop"},   {"ja-JP", "Shop"}};
     for (auto [code, expected] : rows) {
         SCOPED_TRACE(code);
-        language = code;
+        SetLanguage(code);
         EXPECT_EQ(UTF::ReadLanguageDirectory(kTitle), expected);
     }
     EXPECT_FALSE(tw.log().Contains(LogLevel::Warning, "UTF")) << tw.log().Dump();
@@ -55,7 +53,7 @@ TEST_F(UTFTest, BothUtilitiesKeepTheirOwnSceneInstance) {
 }
 
 TEST_F(UTFTest, SceneWithoutTheUtilityStillReadsAndWarnsOnce) {
-    language = "tr";
+    SetLanguage("tr");
     EXPECT_EQ(UTF_Zumbrel::ReadLanguageDirectory(kTitle), "Mağaza");
     EXPECT_EQ(UTF_Zumbrel::ReadLanguageDirectory(kTitle), "Mağaza");
     EXPECT_EQ(tw.log().Count(LogLevel::Warning, "holds no UTF_Zumbrel"), 1) << tw.log().Dump();
@@ -64,7 +62,7 @@ TEST_F(UTFTest, SceneWithoutTheUtilityStillReadsAndWarnsOnce) {
 TEST_F(UTFTest, AbbreviationFollowsTheLanguagesDecimalSeparator) {
     EXPECT_EQ(UTF::AbbreviateNumber(1500.0f), "1.5K");
     EXPECT_EQ(UTF_Zumbrel::AbbreviateNumber(int64_t{2345678}), "2.34M");
-    language = "ru";
+    SetLanguage("ru");
     EXPECT_EQ(UTF::AbbreviateNumber(1500), "1,5K");
     EXPECT_EQ(UTF_Zumbrel::AbbreviateNumber(12.345f), "12,35");
 }
