@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 #include "foundation/LanguageDirectory.h"
 #include "foundation/TextLanguage.h"
 #include "foundation/TextUtility.h"
@@ -31,9 +33,13 @@ public:
     // is created).
     static std::string ReadLanguageDirectory(const LanguageDirectory& text) {
         if (Derived* instance = manager.Get()) return instance->_ReadLanguageDirectory(text);
-        if (!warnedMissing_) {
-            warnedMissing_ = true;
-            engine::Log::Warning(fmt::format("[{0}] The scene holds no {0}; texts are read without it", Derived::kName));
+        if (engine::World* world = engine::World::Current()) {
+            MissingInstanceNotice& notice = world->GetSystem<MissingInstanceNotice>();
+            if (!notice.given) {
+                notice.given = true;
+                engine::Log::Warning(
+                    fmt::format("[{0}] The scene holds no {0}; texts are read without it", Derived::kName));
+            }
         }
         return text::Pick(text, DeviceTextLanguage());
     }
@@ -59,11 +65,15 @@ public:
 
     void Awake() override {
         manager = static_cast<Derived*>(this);
-        warnedMissing_ = false;
+        world().GetSystem<MissingInstanceNotice>().given = false;
     }
 
 private:
-    inline static bool warnedMissing_ = false;
+    // Whether this run has been told that its scene lacks the component (since one was last made).
+    struct MissingInstanceNotice final : engine::WorldSystem {
+        using WorldSystem::WorldSystem;
+        bool given = false;
+    };
 };
 
 }  // namespace foundation

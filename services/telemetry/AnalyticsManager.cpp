@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/World.h"
 #include "services/telemetry/FirebaseInitializer.h"
 
@@ -18,13 +19,7 @@ std::string ParameterSummary(const std::vector<engine::AnalyticsParameter>& para
 }  // namespace
 
 void AnalyticsManager::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        isDuplicate_ = true;
-        world().Destroy(gameObject());
-        return;
-    }
-    instance_ = this;
-    world().DontDestroyOnLoad(gameObject());
+    if (!engine::ClaimPersistentInstance(instance_, this)) return;
     engine::Ref<AnalyticsManager> self(this);
     readyConnection_ = FirebaseInitializer::OnFirebaseReady().Subscribe([self] {
         if (AnalyticsManager* manager = self.Get()) manager->StartDrain();

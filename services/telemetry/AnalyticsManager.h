@@ -70,7 +70,6 @@ private:
     bool isProcessingQueue_ = false;
     AnalyticsDebugInfo debugInfo_;
     engine::EventConnection readyConnection_ = 0;
-    bool isDuplicate_ = false;
 };
 
 }  // namespace services

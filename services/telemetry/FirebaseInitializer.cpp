@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppInfo.h"
 
@@ -60,13 +61,10 @@ void FirebaseInitializer::TestCrash() {
 }
 
 void FirebaseInitializer::Awake() {
-    if (instance_ && instance_.Get() != this) {
+    if (!engine::ClaimPersistentInstance(instance_, this)) {
         isDuplicate_ = true;
-        world().Destroy(gameObject());
         return;
     }
-    instance_ = this;
-    world().DontDestroyOnLoad(gameObject());
     LogMessage(fmt::format("{}Starting initialization.", kTag));
     debugInfo_.status = "Starting";
 
