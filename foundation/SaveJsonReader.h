@@ -72,7 +72,7 @@ private:
 
 template <class T>
 void SaveJsonReader::operator()(std::string_view key, T& value) {
-    auto it = object_.find(std::string(key));
+    auto it = object_.find(key);
     if (it == object_.end() || it->is_null()) return;
     context_.path.push_back({key, 0});
     if (!ReadValue(*it, value)) Problem("wrong type, default kept");

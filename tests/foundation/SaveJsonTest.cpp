@@ -42,7 +42,7 @@ SavesYG ReadText(const std::string& text, SaveReadReport* reportOut = nullptr) {
 // A fresh record's JSON with one member replaced (or removed when `value` is discarded), at a path
 // of object members.
 std::string FreshWith(std::initializer_list<const char*> path, const Json& value, bool remove = false) {
-    Json root = SaveJsonWriter::ToJson(SavesYG{});
+    Json root = *engine::json::Parse(SaveJsonWriter::ToText(SavesYG{}));
     Json* at = &root;
     auto last = path.end() - 1;
     for (auto it = path.begin(); it != last; ++it) at = &(*at)[*it];

@@ -23,7 +23,7 @@ std::vector<std::pair<std::string, T>> Pairs(const std::vector<SaveItem<T>>& lis
 SavesYG ReadBack(const SavesYG& saves) {
     SavesYG out;
     SaveReadReport report;
-    SaveJsonReader::Read(SaveJsonWriter::ToJson(saves), out, report);
+    SaveJsonReader::Read(*engine::json::Parse(SaveJsonWriter::ToText(saves)), out, report);
     return out;
 }
 
