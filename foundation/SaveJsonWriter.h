@@ -54,8 +54,8 @@ private:
     bool first_ = true;
 };
 
-// The stored form of a type whose values stand on one line inside an array: plain values and, in
-// this save, the element records (all of their fields are plain values).
+// Values that share their array's line: numbers, enumerations and texts. An array of anything else
+// (records) puts each element on a line of its own.
 template <class T>
 inline constexpr bool kIsPlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
 

@@ -81,6 +81,8 @@ TEST(SaveJsonTest, FilledRecordSurvivesAWriteAndARead) {
     saves.playerData.eventQueue = {WorldEventType::Rainbow, WorldEventType::Bloodmire};
     saves.playerData.LastExitTimeKey = "2026-03-14T09:30:00.0000000+03:00";
     saves.playerData.collectedMemes = {"tralala", "Привет"};
+    saves.playerData.currentWing = "say \"hi\"\n\t\\ \x01";
+    saves.strExample = "broken \xff byte";
     saves.longData = {{"big", INT64_MIN}, {"bigger", INT64_MAX}};
     saves.floatData = {{"f", 0.3f}};
     saves.baseData.zumbrelsId[17] = "bombardino";
@@ -106,6 +108,9 @@ TEST(SaveJsonTest, FilledRecordSurvivesAWriteAndARead) {
     EXPECT_EQ(back.playerData.multiplierMoney, 1.5e38f);
     EXPECT_EQ(back.longData[0].value, INT64_MIN);
     EXPECT_EQ(back.playerData.gender, Gender::Women);
+    EXPECT_EQ(back.playerData.collectedMemes[1], "Привет");
+    EXPECT_EQ(back.playerData.currentWing, "say \"hi\"\n\t\\ \x01");
+    EXPECT_EQ(back.strExample, "broken \uFFFD byte");
     EXPECT_EQ(back.playerData.eventQueue[1], WorldEventType::Bloodmire);
     ASSERT_EQ(back.weaponInventory.weapons.size(), 1u);
     EXPECT_EQ(back.weaponInventory.weapons[0]->currentLvl, 4);
