@@ -68,6 +68,13 @@ bool ReadDigits(std::string_view text, size_t& pos, int count, int& out) {
     return true;
 }
 
+// Seconds as ticks, exact for whole seconds however far from zero (a double holds 15-16 digits,
+// ticks need 19).
+int64_t SecondsToTicks(double seconds) {
+    const double whole = std::floor(seconds);
+    return int64_t(whole) * DateTime::kTicksPerSecond + std::llround((seconds - whole) * double(DateTime::kTicksPerSecond));
+}
+
 bool Expect(std::string_view text, size_t& pos, char c) {
     if (pos >= text.size() || text[pos] != c) return false;
     ++pos;
@@ -77,7 +84,7 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 }  // namespace
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-    return {kUnixEpochTicks + std::llround(seconds * double(kTicksPerSecond)), kind};
+    return {kUnixEpochTicks + SecondsToTicks(seconds), kind};
 }
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
@@ -91,7 +98,7 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    return {ticks + std::llround(seconds * double(kTicksPerSecond)), kind};
+    return {ticks + SecondsToTicks(seconds), kind};
 }
 
 int DateTime::Year() const { return int(DateOf(ticks).year); }

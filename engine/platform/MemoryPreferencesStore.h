@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "engine/platform/PreferencesStore.h"
@@ -14,6 +15,9 @@ class MemoryPreferencesStore : public PreferencesStore {
 public:
     // One stored value; the alternative's index is its PreferenceKind.
     using Value = std::variant<std::string, int64_t, float>;
+    static_assert(std::is_same_v<std::variant_alternative_t<size_t(PreferenceKind::String), Value>, std::string> &&
+                  std::is_same_v<std::variant_alternative_t<size_t(PreferenceKind::Int), Value>, int64_t> &&
+                  std::is_same_v<std::variant_alternative_t<size_t(PreferenceKind::Float), Value>, float>);
 
     bool SetString(std::string_view key, std::string_view value) override;
     bool SetInt(std::string_view key, int64_t value) override;

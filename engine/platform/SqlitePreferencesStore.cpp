@@ -50,7 +50,8 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
     sqlite3_close(db_);
 }
 
-std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::string& path, std::string* error,
+                                                                     int busyTimeoutMs) {
     std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(path));
     std::string reason;
     auto fail = [&](std::string why) -> std::unique_ptr<SqlitePreferencesStore> {
@@ -63,7 +64,7 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &store->db_, flags, nullptr) != SQLITE_OK)
         return fail(store->db_ ? sqlite3_errmsg(store->db_) : "out of memory");
-    sqlite3_busy_timeout(store->db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(store->db_, busyTimeoutMs);
     sqlite3_extended_result_codes(store->db_, 1);
 
     // A foreign or damaged file must fail here, before anything is written to it: the check reads
@@ -84,6 +85,9 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::
         return fail(reason);
     }
     if (!store->Load(&reason)) return fail(reason);
+    // SQLite opens a file it may not write read-only: the saved values still load, writes fail.
+    if (sqlite3_db_readonly(store->db_, "main") == 1)
+        Log::Warning("The preferences file " + path + " is read-only: changes will not be saved");
     if (!store->Prepare(*store->upsert_,
                         "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
@@ -102,7 +106,10 @@ bool SqlitePreferencesStore::Prepare(Statement& statement, const char* sql, std:
 
 bool SqlitePreferencesStore::Load(std::string* error) {
     Statement select;
-    if (!Prepare(select, "SELECT key, kind, value FROM preferences", error)) return false;
+    if (!Prepare(select, "SELECT key, kind, value FROM preferences", error)) {
+        if (error) *error = "its preferences table cannot be read (" + *error + ")";
+        return false;
+    }
     int rc;
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
         std::string_view key = ColumnText(select.stmt, 0);

@@ -17,13 +17,15 @@ namespace engine {
 class SqlitePreferencesStore final : public MemoryPreferencesStore {
 public:
     static constexpr const char* kDefaultFileName = "prefs.sqlite3";
-    // How long a write waits for another process holding the file, in milliseconds.
+    // How long a statement waits for another process holding the file, in milliseconds.
     static constexpr int kBusyTimeoutMs = 5000;
 
     // Opens or creates the file. A file that is not a database, is damaged or has another
     // `preferences` table is left untouched: the error is logged naming the file, written to
-    // `error` and null returned.
-    static std::unique_ptr<SqlitePreferencesStore> Open(const std::string& path, std::string* error = nullptr);
+    // `error` and null returned. A file that may only be read opens with a warning, and its writes
+    // fail. `busyTimeoutMs`: how long a statement waits for a lock.
+    static std::unique_ptr<SqlitePreferencesStore> Open(const std::string& path, std::string* error = nullptr,
+                                                        int busyTimeoutMs = kBusyTimeoutMs);
     ~SqlitePreferencesStore() override;
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
