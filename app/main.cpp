@@ -11,6 +11,7 @@
 #include "engine/app/desktop/DesktopRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "foundation/YG2.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
         return 2;
     }
+    // The save facade starts before the first scene: a fresh record until a scene's loader runs.
+    YG::YG2::StartUp(world);
     scenes::RegisterGameScenes(world);
     if (opt.headless) return engine::RunHeadless(world, opt);
 

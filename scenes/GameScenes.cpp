@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "foundation/YG2Initializer.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
 
@@ -14,8 +15,13 @@ constexpr const char* kNames[kSceneCount] = {
     "Reserved18",    "Reserved19",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
 };
 
-// Until a mode's own builder exists, its scene is the bare stage every scene starts from.
-void BuildBareScene(engine::World& world) { BuildStage(world, StageSettings{}); }
+// Until a mode's own builder exists, its scene is the bare stage every scene starts from. The
+// save loader comes first, so the stored record is in place before anything reads it; it loads
+// once per run, whichever scene the run starts in.
+void BuildBareScene(engine::World& world) {
+    world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
+    BuildStage(world, StageSettings{});
+}
 
 }  // namespace
 
