@@ -4,6 +4,7 @@
 #include "foundation/YG2Initializer.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
+#include "services/telemetry/TelemetryServices.h"
 
 namespace scenes {
 namespace {
@@ -23,6 +24,12 @@ void BuildBareScene(engine::World& world) {
     BuildStage(world, StageSettings{});
 }
 
+// The boot scene also starts the persistent services that live for the whole run.
+void BuildBootScene(engine::World& world) {
+    BuildBareScene(world);
+    services::CreateTelemetryServices(world);
+}
+
 }  // namespace
 
 const char* SceneName(int buildIndex) {
@@ -31,6 +38,7 @@ const char* SceneName(int buildIndex) {
 
 void RegisterGameScenes(engine::World& world) {
     for (int i = 0; i < kSceneCount; ++i) world.RegisterScene(i, kNames[i], BuildBareScene);
+    world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
 }
 
 }  // namespace scenes
