@@ -55,9 +55,6 @@ public:
     ColliderGeometry GetWorldGeometry() const override;
 
 private:
-    // One attempt at a move; `allowStep` off when a climbed step landed on a too steep surface.
-    CollisionFlags MoveOnce(Vector3& position, const Vector3& motion, bool allowStep, bool& landedTooSteep);
-
     float height_ = 2.0f;
     float radius_ = 0.5f;
     float skinWidth_ = 0.08f;

@@ -65,9 +65,15 @@ protected:
     // Size, shape or scale inputs changed: the physics world rebuilds the volume before the next
     // step or query.
     void MarkShapeChanged();
+    // True while the physics world holds this collider (enabled on an active object).
+    bool inPhysicsWorld() const noexcept { return slot_ >= 0; }
+    // Geometry with the centre and rotation filled in from the transform; `lossyScale` gets the
+    // absolute world scale for the subclass to size the volume with.
+    ColliderGeometry BaseGeometry(ColliderShape shape, Vector3& lossyScale) const;
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorldImpl;
     int slot_ = -1;  // index in the physics world's collider table while registered
     bool isTrigger_ = false;
     Vector3 center_{0, 0, 0};

@@ -109,6 +109,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct PhysicsWorldImpl;
     // A setter changed what the simulation must know; re-applied before the next step.
     void MarkChanged();
 
