@@ -180,7 +180,12 @@ void NavMeshAgent::BeforeCrowdStep() {
         if (!PlaceAt(transform()->GetPosition(), true)) return;
     }
     NavCrowd& crowd = system_->crowd();
-    const NavCrowdAgentParams params = CrowdParams();
+    NavCrowdAgentParams params = CrowdParams();
+    if (autoBraking && route_ == Route::Active && remainingKnown_) {
+        // No faster than what still stops at the stopping distance when slowing at `acceleration`.
+        const float room = std::max(0.0f, remaining_ - stoppingDistance);
+        params.maxSpeed = std::min(params.maxSpeed, std::sqrt(2.0f * params.maxAcceleration * room));
+    }
     if (!(params == pushed_)) {
         crowd.SetParams(slot_, params);
         pushed_ = params;

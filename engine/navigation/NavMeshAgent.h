@@ -32,8 +32,8 @@ public:
     float angularSpeed = 120.0f;  // degrees per second the heading turns towards the motion
     float acceleration = 8.0f;    // metres per second squared, speeding up and slowing down
     float stoppingDistance = 0.0f;  // metres from the destination at which the route ends
-    // Ease in over the last stretch so the agent comes to rest at the destination; when false it
-    // keeps full speed until the route ends and then slows down at `acceleration`.
+    // Slow down at `acceleration` ahead of the end so the agent comes to rest at the stopping
+    // distance; when false it keeps full speed until the route ends, then slows down.
     bool autoBraking = true;
     float radius = 0.5f;      // metres other agents keep away
     float height = 2.0f;      // metres
