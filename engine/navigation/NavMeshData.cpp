@@ -238,12 +238,16 @@ int NavMeshData::polygonCount() const {
 NavMeshData::CarveResult NavMeshData::AddObstacle(const NavMeshCarveShape& shape, uint32_t& ref) {
     dtTileCache* cache = impl_->cache;
     if (!cache) return CarveResult::Failed;
+    // The hole is grown by the agent radius, so agents' bodies, not just their centres, stay out.
+    const float grow = impl_->settings.agentRadius;
     dtObstacleRef added = 0;
     dtStatus status;
-    if (shape.kind == NavMeshCarveShape::Kind::Box)
-        status = cache->addBoxObstacle(&shape.center.x, &shape.halfExtents.x, shape.yawRadians, &added);
-    else
-        status = cache->addObstacle(&shape.center.x, shape.radius, shape.height, &added);
+    if (shape.kind == NavMeshCarveShape::Kind::Box) {
+        const Vector3 half = shape.halfExtents + Vector3(grow, 0.0f, grow);
+        status = cache->addBoxObstacle(&shape.center.x, &half.x, shape.yawRadians, &added);
+    } else {
+        status = cache->addObstacle(&shape.center.x, shape.radius + grow, shape.height, &added);
+    }
     if (dtStatusSucceed(status)) {
         ref = added;
         impl_->upToDate = false;

@@ -47,7 +47,7 @@ public:
 
     // ---- carving ---------------------------------------------------------------------------------
     enum class CarveResult { Added, RetryLater, Failed };
-    // Queues a hole; `ref` receives its handle when Added. RetryLater when this frame's request
+    // Queues a hole, grown by the agent radius; `ref` receives its handle when Added. RetryLater when this frame's request
     // queue is full; Failed when the obstacle pool is exhausted or there is no mesh.
     CarveResult AddObstacle(const NavMeshCarveShape& shape, uint32_t& ref);
     // Queues the removal of a hole; false when the request queue is full (try again next frame).
