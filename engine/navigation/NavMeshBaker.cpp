@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "DetourTileCache.h"
 #include "DetourTileCacheBuilder.h"
 #include "Recast.h"
 #include "engine/core/Log.h"
@@ -14,19 +13,18 @@
 namespace engine {
 namespace {
 
-// Recast reports through its context; its warnings and errors become engine log lines.
-class LogContext final : public rcContext {
+// Recast reports through its context; its warnings and errors are kept with the tile's result
+// and logged by the thread that runs the bake.
+class MessageContext final : public rcContext {
 public:
-    LogContext() : rcContext(true) { enableTimer(false); }
+    MessageContext() : rcContext(true) { enableTimer(false); }
+    NavMeshTileLayers* out = nullptr;
 
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        if (category == RC_LOG_PROGRESS) return;
-        const std::string text = fmt::format("Navigation bake: {}", std::string_view(msg, size_t(len)));
-        if (category == RC_LOG_ERROR)
-            Log::Error(text);
-        else
-            Log::Warning(text);
+        if (category == RC_LOG_PROGRESS || !out) return;
+        out->messages.emplace_back(category == RC_LOG_ERROR ? LogLevel::Error : LogLevel::Warning,
+                                   fmt::format("Navigation bake: {}", std::string_view(msg, size_t(len))));
     }
 };
 
@@ -42,8 +40,31 @@ struct LayerSetDeleter {
 
 }  // namespace
 
+NavMeshTileLayers::NavMeshTileLayers(NavMeshTileLayers&& other) noexcept
+    : layers(std::move(other.layers)), messages(std::move(other.messages)), ok(other.ok) {
+    other.layers.clear();
+}
+
+NavMeshTileLayers& NavMeshTileLayers::operator=(NavMeshTileLayers&& other) noexcept {
+    if (this != &other) {
+        FreeLayers();
+        layers = std::move(other.layers);
+        messages = std::move(other.messages);
+        ok = other.ok;
+        other.layers.clear();
+    }
+    return *this;
+}
+
+NavMeshTileLayers::~NavMeshTileLayers() { FreeLayers(); }
+
+void NavMeshTileLayers::FreeLayers() {
+    for (Layer& layer : layers) dtFree(layer.data);
+    layers.clear();
+}
+
 struct NavMeshBaker::Scratch {
-    LogContext context;
+    MessageContext context;
     rcConfig config{};
     std::vector<int> triangles;        // the tile's triangles, three vertex indices each
     std::vector<unsigned char> areas;  // one per triangle
@@ -74,9 +95,17 @@ NavMeshBaker::~NavMeshBaker() = default;
 
 int NavMeshBaker::borderCells() const noexcept { return scratch_->config.borderSize; }
 
-bool NavMeshBaker::BuildTileLayers(int tx, int tz, const std::vector<int>& triangles, dtTileCache& cache,
-                                   dtTileCacheCompressor& compressor) {
-    if (triangles.empty()) return true;
+void NavMeshBaker::BuildTileLayers(int tx, int tz, const std::vector<int>& triangles,
+                                   dtTileCacheCompressor& compressor, NavMeshTileLayers& out) {
+    out = NavMeshTileLayers{};
+    if (triangles.empty()) return;
+    scratch_->context.out = &out;
+    out.ok = Voxelise(tx, tz, triangles, compressor, out);
+    scratch_->context.out = nullptr;
+}
+
+bool NavMeshBaker::Voxelise(int tx, int tz, const std::vector<int>& triangles, dtTileCacheCompressor& compressor,
+                            NavMeshTileLayers& out) {
     rcContext* ctx = &scratch_->context;
     rcConfig cfg = scratch_->config;
     const float tileWorld = float(cfg.tileSize) * cfg.cs;
@@ -91,7 +120,8 @@ bool NavMeshBaker::BuildTileLayers(int tx, int tz, const std::vector<int>& trian
     // Solid voxels of the tile's triangles, then the walkable tops with enough head room.
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        Log::Error(fmt::format("Navigation bake: out of memory for the voxels of tile {},{}", tx, tz));
+        out.messages.emplace_back(LogLevel::Error,
+                                  fmt::format("Navigation bake: out of memory for the voxels of tile {},{}", tx, tz));
         return false;
     }
     auto& tris = scratch_->triangles;
@@ -143,16 +173,11 @@ bool NavMeshBaker::BuildTileLayers(int tx, int tz, const std::vector<int>& trian
         int dataSize = 0;
         if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data,
                                                  &dataSize))) {
-            Log::Error(fmt::format("Navigation bake: could not store layer {} of tile {},{}", i, tx, tz));
+            out.messages.emplace_back(LogLevel::Error,
+                                      fmt::format("Navigation bake: could not store layer {} of tile {},{}", i, tx, tz));
             return false;
         }
-        if (dtStatusFailed(cache.addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-            dtFree(data);
-            Log::Error(fmt::format("Navigation bake: no room for layer {} of tile {},{}; the scene has too many "
-                                   "storeys or tiles for the tile size",
-                                   i, tx, tz));
-            return false;
-        }
+        out.layers.push_back({data, dataSize});
     }
     return true;
 }

@@ -1,6 +1,11 @@
 #include "engine/navigation/NavMeshData.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,6 +29,7 @@ constexpr int kLayersPerTile = 4;  // storeys a tile is expected to hold, for si
 constexpr int kMaxTileBits = 14;   // of the 22 bits a 32-bit polygon handle gives tiles and polygons
 constexpr int kMaxPathPolygons = 256;
 constexpr int kQueryNodes = 2048;
+constexpr int kMaxBakeThreads = 8;
 constexpr unsigned short kWalkFlag = 1u << NavMesh::WalkableArea;
 
 // Tiles are kept as they are: the cache is rebuilt with every bake, so memory is not worth the
@@ -192,15 +198,10 @@ bool NavMeshData::Build(const NavMeshGeometry& geometry, const NavMeshBuildSetti
     }
 
     // Voxelise every tile into the cache, then let the cache build the polygons.
-    NavMeshBaker baker(geometry, s, bmin);
-    const float margin = float(baker.borderCells() + 1) * s.cellSize;
-    const auto perTile = geometry.TrianglesPerTile(bmin, tileWorld, margin, tilesX, tilesZ);
-    for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx)
-            if (!baker.BuildTileLayers(tx, tz, perTile[size_t(tz * tilesX + tx)], *m.cache, m.compressor)) {
-                m.Free();
-                return false;
-            }
+    if (!VoxeliseTiles(geometry, tilesX, tilesZ)) {
+        m.Free();
+        return false;
+    }
     for (int tz = 0; tz < tilesZ; ++tz)
         for (int tx = 0; tx < tilesX; ++tx)
             if (dtStatusFailed(m.cache->buildNavMeshTilesAt(tx, tz, m.mesh))) {
@@ -211,6 +212,57 @@ bool NavMeshData::Build(const NavMeshGeometry& geometry, const NavMeshBuildSetti
     if (polygonCount() == 0) {
         m.Free();
         return false;
+    }
+    return true;
+}
+
+bool NavMeshData::VoxeliseTiles(const NavMeshGeometry& geometry, int tilesX, int tilesZ) {
+    Impl& m = *impl_;
+    const NavMeshBuildSettings& s = m.settings;
+    const Vector3 origin = geometry.boundsMin();
+    const float tileWorld = float(s.tileSize) * s.cellSize;
+    const int tiles = tilesX * tilesZ;
+    std::vector<NavMeshTileLayers> results(static_cast<size_t>(tiles));
+    std::vector<std::vector<int>> perTile;
+    {
+        const NavMeshBaker probe(geometry, s, origin);
+        const float margin = float(probe.borderCells() + 1) * s.cellSize;
+        perTile = geometry.TrianglesPerTile(origin, tileWorld, margin, tilesX, tilesZ);
+    }
+
+    // Tiles are independent: workers take them in turn, each with a baker of its own. Their
+    // results are added to the cache below in tile order, so the mesh does not depend on timing.
+    std::atomic<int> nextTile{0};
+    auto work = [&] {
+        NavMeshBaker baker(geometry, s, origin);
+        for (int i = nextTile++; i < tiles; i = nextTile++) {
+            try {
+                baker.BuildTileLayers(i % tilesX, i / tilesX, perTile[size_t(i)], m.compressor, results[size_t(i)]);
+            } catch (const std::exception& e) {
+                results[size_t(i)].ok = false;
+                results[size_t(i)].messages.emplace_back(LogLevel::Error, fmt::format("Navigation bake: {}", e.what()));
+            }
+        }
+    };
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(kMaxBakeThreads, tiles));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+
+    for (int i = 0; i < tiles; ++i) {
+        NavMeshTileLayers& r = results[size_t(i)];
+        for (const auto& [level, text] : r.messages) Log::Write(level, text);
+        if (!r.ok) return false;
+        for (NavMeshTileLayers::Layer& layer : r.layers) {
+            if (dtStatusFailed(m.cache->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+                Log::Error(fmt::format("Navigation bake: no room for the layers of tile {},{}; the scene has too "
+                                       "many storeys or tiles for the tile size",
+                                       i % tilesX, i / tilesX));
+                return false;
+            }
+            layer.data = nullptr;  // the cache owns it now
+        }
     }
     return true;
 }

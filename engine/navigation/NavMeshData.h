@@ -70,6 +70,9 @@ public:
     dtNavMeshQuery* query() const noexcept;
 
 private:
+    // Voxelises every tile of the grid and adds its layers to the tile cache.
+    bool VoxeliseTiles(const NavMeshGeometry& geometry, int tilesX, int tilesZ);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
