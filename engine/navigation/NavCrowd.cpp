@@ -104,6 +104,16 @@ bool NavCrowd::RequestVelocity(int slot, const Vector3& velocity) {
     return impl_->Agent(slot) && impl_->crowd->requestMoveVelocity(slot, &velocity.x);
 }
 
+bool NavCrowd::Nudge(int slot, const Vector3& position, float tolerance) {
+    if (!impl_->Agent(slot) || !impl_->data) return false;
+    dtCrowdAgent* ag = impl_->crowd->getEditableAgent(slot);
+    if (ag->state != DT_CROWDAGENT_STATE_WALKING) return false;
+    const dtQueryFilter* filter = impl_->crowd->getFilter(ag->params.queryFilterType);
+    if (!ag->corridor.movePosition(&position.x, impl_->data->query(), filter)) return false;
+    dtVcopy(ag->npos, ag->corridor.getPos());
+    return dtVdist2DSqr(ag->npos, &position.x) <= tolerance * tolerance;
+}
+
 void NavCrowd::ResetMove(int slot) {
     if (impl_->Agent(slot)) impl_->crowd->resetMoveTarget(slot);
 }

@@ -44,6 +44,9 @@ public:
     bool RequestMove(int slot, uint32_t polyRef, const Vector3& position);
     // Drives the agent at a fixed velocity along its current corridor, with avoidance.
     bool RequestVelocity(int slot, const Vector3& velocity);
+    // Slides the agent over the mesh to `position`, keeping its route. False (the agent may have
+    // moved part of the way) when it cannot get within `tolerance` metres that way.
+    bool Nudge(int slot, const Vector3& position, float tolerance);
     // Drops the route; the agent slows down to a stop.
     void ResetMove(int slot);
     // Advances every agent by `dt` seconds.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kArriveDistance = 0.05f;  // metres; a route with no stopping distance ends this close
 constexpr float kTurnMinSpeed = 0.1f;     // metres per second below which the heading is kept
+constexpr float kNudgeTolerance = 0.05f;  // metres a slide may end short of where the object was put
+constexpr float kSameDestination = 0.01f; // metres within which a new destination is the current one
 
 }  // namespace
 
@@ -147,6 +149,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     uint32_t ref = 0;
     Vector3 onMesh;
     if (!FindMeshPoint(target, ref, onMesh)) return false;
+    // Asked again for the destination it is already heading to (every frame, say): keep the route.
+    if (route_ != Route::None && glm::distance(onMesh, destination_) <= kSameDestination) return true;
     if (!system_->crowd().RequestMove(slot_, ref, onMesh)) return false;
     destination_ = onMesh;
     destinationPoly_ = ref;
@@ -175,11 +179,13 @@ float NavMeshAgent::remainingDistance() const {
 
 void NavMeshAgent::BeforeCrowdStep() {
     if (slot_ < 0) return;
-    // Someone else moved the object: stand where it was put.
-    if (updatePosition && transform()->worldVersion() != writtenVersion_) {
-        if (!PlaceAt(transform()->GetPosition(), true)) return;
-    }
     NavCrowd& crowd = system_->crowd();
+    // Someone else moved the object: stand where it was put, sliding there when it is near so the
+    // route is kept.
+    if (updatePosition && transform()->worldVersion() != writtenVersion_) {
+        const Vector3 position = transform()->GetPosition();
+        if (!crowd.Nudge(slot_, Foot(position), kNudgeTolerance) && !PlaceAt(position, true)) return;
+    }
     NavCrowdAgentParams params = CrowdParams();
     if (autoBraking && route_ == Route::Active && remainingKnown_) {
         // No faster than what still stops at the stopping distance when slowing at `acceleration`.

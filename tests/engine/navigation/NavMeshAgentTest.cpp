@@ -146,6 +146,16 @@ TEST_F(NavMeshAgentTest, ObjectMovedByOthersWalksOnFromWhereItWasPut) {
     NavMeshAgent* agent = SpawnAgent(tw.world(), {-8, 0, 0});
     ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
     tw.Step(0.5f);
+    // Small pushes keep the route; asking again for the same destination does too.
+    for (int i = 0; i < 5; ++i) {
+        agent->transform()->Translate({0, 0, 0.2f}, true);
+        ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
+        tw.Frames(1);
+        EXPECT_TRUE(agent->hasPath());
+        EXPECT_FALSE(agent->pathPending());
+    }
+    EXPECT_NEAR(agent->transform()->GetPosition().z, 1.0f, 0.15f);
+    // A jump re-places the agent and plans again from there.
     agent->transform()->SetPosition({0, 0, 6});
     tw.Frames(1);
     EXPECT_LT(FlatDistance(Pos(agent), {0, 0, 6}), 0.2f);

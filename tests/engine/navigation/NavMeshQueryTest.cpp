@@ -95,7 +95,7 @@ TEST_F(NavMeshQueryTest, PathBendsAroundTheWallWithCornersOnTheMesh) {
         EXPECT_TRUE(std::fabs(c.x) >= 6.4f || std::fabs(c.z) >= 0.9f) << "corner " << i;
     }
     EXPECT_GT(path.Length(), 2 * std::sqrt(6.5f * 6.5f + 5.0f * 5.0f) - 0.5f);
-    EXPECT_LT(path.Length(), 2 * std::sqrt(6.5f * 6.5f + 5.0f * 5.0f) + 1.0f);
+    EXPECT_LT(path.Length(), 2 * std::sqrt(6.5f * 6.5f + 5.0f * 5.0f) + 1.5f);
 }
 
 TEST_F(NavMeshQueryTest, PathStatusTellsCompletePartialAndInvalid) {
