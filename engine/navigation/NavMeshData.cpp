@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -267,23 +268,21 @@ bool NavMeshData::VoxeliseTiles(const NavMeshGeometry& geometry, int tilesX, int
     return true;
 }
 
-int NavMeshData::tileCount() const {
-    const dtNavMesh* mesh = impl_->mesh;
-    if (!mesh) return 0;
-    int count = 0;
-    for (int i = 0; i < mesh->getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header) ++count;
-    return count;
+namespace {
+// Tiles in the mesh and the polygons they hold.
+std::pair<int, int> CountTiles(const dtNavMesh* mesh) {
+    std::pair<int, int> counts{0, 0};
+    for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header) {
+            ++counts.first;
+            counts.second += tile->header->polyCount;
+        }
+    return counts;
 }
+}  // namespace
 
-int NavMeshData::polygonCount() const {
-    const dtNavMesh* mesh = impl_->mesh;
-    if (!mesh) return 0;
-    int count = 0;
-    for (int i = 0; i < mesh->getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header) count += tile->header->polyCount;
-    return count;
-}
+int NavMeshData::tileCount() const { return CountTiles(impl_->mesh).first; }
+int NavMeshData::polygonCount() const { return CountTiles(impl_->mesh).second; }
 
 // ---- carving ---------------------------------------------------------------------------------------
 
