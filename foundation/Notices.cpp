@@ -10,6 +10,8 @@ const char* InterfaceSoundName(InterfaceSound sound) {
         case InterfaceSound::GetMoney: return "GetMoney";
         case InterfaceSound::Buy: return "Buy";
         case InterfaceSound::Error: return "Error";
+        case InterfaceSound::Sucsessful: return "Sucsessful";
+        case InterfaceSound::StealZumbrel: return "StealZumbrel";
     }
     return "?";
 }

@@ -16,6 +16,8 @@ enum class InterfaceSound {
     GetMoney,  // money or diamonds arrived
     Buy,       // a purchase went through
     Error,     // refused: too little money, a locked thing
+    Sucsessful,    // an action went through (a base locked)
+    StealZumbrel,  // the real player lifted a creature off another base
 };
 
 const char* InterfaceSoundName(InterfaceSound sound);
