@@ -35,7 +35,8 @@ public:
     // ---- baking ----------------------------------------------------------------------------------
     // Read at the next bake; a scene sets them in its builder.
     NavMeshBuildSettings& settings() noexcept { return settings_; }
-    // Replaces the collector used when a scene is built (the default gathers nothing).
+    // Replaces the collector used when a scene is built (by default the scene's static solid
+    // colliders on walkable layers, NavMeshColliderSources::Collect).
     void SetSourceCollector(NavMeshSourceCollector collector);
     // Bakes `sources` into a new mesh, replacing the current one, and places every enabled agent
     // on it. False when nothing walkable came of it (the mesh is then empty).
