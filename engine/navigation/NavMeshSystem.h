@@ -39,7 +39,8 @@ public:
     // colliders on walkable layers, NavMeshColliderSources::Collect).
     void SetSourceCollector(NavMeshSourceCollector collector);
     // Bakes `sources` into a new mesh, replacing the current one, and places every enabled agent
-    // on it. False when nothing walkable came of it (the mesh is then empty).
+    // on it (their routes end; carving obstacles cut their holes again on the next frame). False
+    // when nothing walkable came of it (the mesh is then empty).
     bool Bake(const std::vector<NavMeshBuildSource>& sources);
     // Collects the loaded scene's sources and bakes them.
     bool BakeScene();
