@@ -23,7 +23,7 @@ enum class AnimatorUpdateMode {
 
 // The current state as Animator::GetCurrentAnimatorStateInfo reports it.
 struct AnimatorStateInfo {
-    std::string_view name;   // empty without a controller
+    std::string_view name;   // valid while the controller lives; empty without one
     int nameHash = 0;
     float normalizedTime = 0;  // passes so far: 0.5 halfway through the first, 2.25 into the third
     float length = 0;          // seconds of one pass at speed 1
