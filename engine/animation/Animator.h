@@ -147,6 +147,7 @@ private:
     double lastFrom_ = 0;    // the window the last advance covered, for exit times
     double lastTo_ = 0;
     bool includeStart_ = true;  // the next advance also fires events exactly at its start
+    bool lastIncludedFrom_ = false;  // the last advance did
     uint32_t stateSerial_ = 0;  // counts state changes, so an event handler's Play stops the old state's events
     std::vector<NamedHandlers> handlers_;
     std::vector<int> handlersByEvent_;  // index into handlers_ by the controller's event name id; -1: none

@@ -34,7 +34,7 @@ public:
     float delay = 0;     // seconds before the first loop
     int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
+    Ease ease = Ease::OutQuad;  // punches, shakes and sequences start Linear
     float overshoot = kDefaultOvershoot;
     float period = 0;
     std::function<float(float)> customEase;  // replaces `ease` when set
