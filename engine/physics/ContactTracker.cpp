@@ -19,12 +19,12 @@ const char* MessageName(bool trigger, int message) {
     return names[trigger ? 1 : 0][message];
 }
 
-// Calls `fn` on every awake behaviour of an active object. Disabled behaviours hear contacts too,
-// so a handler can enable its component in response. Indexing (not iterators) keeps the walk valid
+// Calls `fn` on every awake behaviour of an active object that is not being destroyed. Disabled
+// behaviours hear contacts too, so a handler can enable its component in response. Indexing (not iterators) keeps the walk valid
 // when a handler adds components.
 template <class F>
 void SendToObject(GameObject* go, const char* what, F&& fn) {
-    if (!go || !go->activeInHierarchy()) return;
+    if (!go || !go->activeInHierarchy() || go->isDestroying()) return;
     for (size_t i = 0; i < go->components().size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
         if (!b || !b->awakeCalled()) continue;
