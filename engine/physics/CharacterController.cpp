@@ -57,28 +57,6 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-// The deepest penetration of the grown capsule, with the direction out of it.
-struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
-    Blockers blockers;
-    const btCollisionObject* probe;
-    float deepest = 0;
-    btVector3 out{0, 0, 0};
-    PenetrationCallback(const Blockers& b, const btCollisionObject* p) : blockers(b), probe(p) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return blockers.MayBlock(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        bool probeFirst = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (-cp.getDistance() <= deepest) return 0;
-        if (!blockers.Blocks(blockers.impl.ColliderAt(other, probeFirst ? index1 : index0))) return 0;
-        deepest = -cp.getDistance();
-        out = probeFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        return 0;
-    }
-};
-
 // Move-and-slide for one controller: an up pass (jump and step), a side pass sliding along walls,
 // and a down pass (gravity and undoing the step) that stops on walkable ground and slides down
 // ground that is too steep.
@@ -95,10 +73,18 @@ public:
     void Recover(Vector3& pos) {
         for (int i = 0; i < 4; ++i) {
             slot_.probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
-            PenetrationCallback cb(blockers_, slot_.probe.get());
-            impl_.dynamics.contactTest(slot_.probe.get(), cb);
-            if (cb.deepest <= 1e-4f) return;
-            pos += FromBt(cb.out) * (cb.deepest + kBackOff);
+            float deepest = 1e-4f;
+            btVector3 out(0, 0, 0);
+            impl_.ForEachContact(
+                *slot_.probe, [&](const btCollisionObject* o) { return blockers_.MayBlock(o); },
+                [&](const btCollisionObject* other, int child, const btVector3& normal, float distance) {
+                    if (-distance > deepest && blockers_.Blocks(impl_.ColliderAt(other, child))) {
+                        deepest = -distance;
+                        out = normal;
+                    }
+                });
+            if (deepest <= 1e-4f) return;
+            pos += FromBt(out) * (deepest + kBackOff);
         }
     }
 

@@ -145,29 +145,18 @@ private:
     size_t count_ = 0;
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    QueryFilter filter;
-    const btCollisionObject* query;
-    ColliderSink& sink;
-    OverlapCallback(const QueryFilter& f, const btCollisionObject* q, ColliderSink& s) : filter(f), query(q), sink(s) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        bool queryFirst = w0->getCollisionObject() == query;
-        const btCollisionObject* other = queryFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = filter.impl.ColliderAt(other, queryFirst ? index1 : index0);
-        if (filter.Accepts(c)) sink.Add(c);
-        return 0;
-    }
-};
-
 int Overlap(World& world, btConvexShape& shape, const btTransform& pose, uint32_t mask, QueryTriggerInteraction q,
             ColliderSink& sink) {
     PhysicsWorldImpl& p = Prepared(world);
     p.queryObject.setCollisionShape(&shape);
     p.queryObject.setWorldTransform(pose);
-    OverlapCallback cb(QueryFilter(p, mask, q), &p.queryObject, sink);
-    p.dynamics.contactTest(&p.queryObject, cb);
+    QueryFilter filter(p, mask, q);
+    p.ForEachContact(
+        p.queryObject, [&](const btCollisionObject* o) { return filter.MayPass(o->getBroadphaseHandle()); },
+        [&](const btCollisionObject* other, int child, const btVector3&, float) {
+            Collider* c = p.ColliderAt(other, child);
+            if (filter.Accepts(c)) sink.Add(c);
+        });
     return sink.count();
 }
 

@@ -55,7 +55,8 @@ public:
 
     // ---- engine internals (components and queries) ---------------------------------------------
     void AddCollider(Collider& collider);
-    void RemoveCollider(Collider& collider);
+    // `notify`: send the exits of its contacts (not while it is being freed).
+    void RemoveCollider(Collider& collider, bool notify = true);
     void ColliderChanged(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);

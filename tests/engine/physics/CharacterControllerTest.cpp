@@ -123,6 +123,15 @@ TEST_F(CharacterControllerTest, BumpsItsHeadOnACeiling) {
     EXPECT_NEAR(Feet().y, 1.0f - kSkin, 0.02f);
 }
 
+TEST_F(CharacterControllerTest, IsPushedOutOfAColliderMovedIntoIt) {
+    cc->Move({0, -0.5f, 0});
+    BoxCollider* door = AddBox("door", {0, 1, 0.9f}, {4, 2, 1});  // its face 0.1 m into the capsule
+    cc->Move({0, -0.1f, 0});
+    EXPECT_NEAR(Feet().z, 0.4f - 0.5f - kSkin, 0.02f);
+    EXPECT_NEAR(Feet().y, kSkin, 0.02f);
+    world().Destroy(door->gameObject());
+}
+
 TEST_F(CharacterControllerTest, FallsOffALedgeAndLandsGroundedAgain) {
     world().Destroy(world().Find("ground"));
     Steps(1);

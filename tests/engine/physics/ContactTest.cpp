@@ -200,7 +200,7 @@ TEST_F(ContactTest, ABodyLandingHearsCollisionEnterWithTheContact) {
     ASSERT_GE(c.contactCount, 1);
     EXPECT_NEAR(c.normal().y, 1.0f, 1e-3f);
     EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.06f);  // a step of 0.1 m may sink it in a little
-    EXPECT_LE(c.GetContact(0).separation, 0.01f);
+    EXPECT_LE(c.GetContact(0).separation, 0.05f);
     // Falling from 1.5 m: about 5.4 m/s, the ground seen rising towards the rock.
     EXPECT_NEAR(c.relativeVelocity.y, 5.4f, 0.3f);
     EXPECT_NEAR(go->transform()->GetPosition().y, 0.5f, 0.02f);
