@@ -86,6 +86,34 @@ TEST_F(ContactTest, ColliderOfABodyEntersForItselfAndTheBodysObject) {
     EXPECT_EQ(log, want);
 }
 
+TEST_F(ContactTest, PickedUpColliderJoinsItsCarrierAndLeavesItWhenDropped) {
+    Zone();
+    GameObject* creature = tw->CreateGameObject("creature");
+    creature->transform()->SetPosition({0, 1, 5});
+    GameObject* body = tw->CreateGameObject("body", creature->transform());
+    auto* capsule = body->AddComponent<SphereCollider>();
+    Listen(body);
+    Steps(2);
+    EXPECT_TRUE(log.empty());  // static in a static zone
+
+    GameObject* hands = tw->CreateGameObject("hands");
+    hands->transform()->SetPosition({0, 1, 5});
+    auto* carrier = hands->AddComponent<Rigidbody>();
+    carrier->SetIsKinematic(true);
+    Listen(hands);
+    creature->transform()->SetParent(hands->transform());
+    Steps(1);
+    EXPECT_EQ(capsule->attachedRigidbody(), carrier);
+    EXPECT_EQ(log, Lines({"zone.Enter:body", "body.Enter:zone", "hands.Enter:zone"}));
+    log.clear();
+
+    creature->transform()->SetParent(nullptr);
+    Steps(1);
+    EXPECT_EQ(capsule->attachedRigidbody(), nullptr);
+    // The hands heard the enter, so they hear the exit too.
+    EXPECT_EQ(log, Lines({"zone.Exit:body", "body.Exit:zone", "hands.Exit:zone"}));
+}
+
 TEST_F(ContactTest, TouchingNeedsSomethingThatMoves) {
     struct Row {
         const char* name;

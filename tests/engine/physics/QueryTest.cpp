@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -69,6 +70,7 @@ TEST_F(QueryTest, RaycastStopsAtMaxDistanceAndSkipsVolumesHoldingItsOrigin) {
     // Starting inside the zone, the ray meets the wall first.
     ASSERT_TRUE(Physics::Raycast(world(), {0, 1, 3}, {0, 0, 1}, hit));
     EXPECT_EQ(NameOf(hit), "wall");
+    EXPECT_FALSE(Physics::Raycast(world(), {0, 1, 9}, {0, 0, 1}, hit, 100, Physics::kAllLayers));
     // A zero direction is no ray.
     EXPECT_FALSE(Physics::Raycast(world(), {0, 1, 0}, {0, 0, 0}, hit));
 }
@@ -174,4 +176,39 @@ TEST_F(QueryTest, ChildColliderOfABodyIsHitAsItselfAndMovesWithTheBody) {
     EXPECT_EQ(hit.rigidbody(), body);
     // The child's own layer decides the mask, not the body's.
     EXPECT_FALSE(Physics::Raycast(world(), {-8, 10, 0}, {0, -1, 0}, 20, ~(1u << kWallLayer) & ~1u));
+}
+
+TEST_F(QueryTest, VolumesScaleWithTheObject) {
+    GameObject* go = tw->CreateGameObject("scaled");
+    go->transform()->SetPosition({0, 10, 0});
+    go->transform()->SetLocalScale({2, 3, -4});
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({1, 1, 1});
+    box->SetCenter({0, 1, 0});
+    auto* sphere = go->AddComponent<SphereCollider>();
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(0);
+    capsule->SetRadius(0.25f);
+    capsule->SetHeight(1.0f);
+    struct Row {
+        Collider* collider;
+        Vector3 center;
+        Vector3 extents;
+    } rows[] = {
+        {box, {0, 13, 0}, {1, 1.5f, 2}},
+        {sphere, {0, 10, 0}, {2, 2, 2}},            // radius times the largest scale
+        {capsule, {0, 10, 0}, {1, 1, 1}},           // height 1 x 2, radius 0.25 x 4 (so 2 long)
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.collider->TypeName());
+        Bounds b = r.collider->bounds();
+        EXPECT_NEAR(glm::length(b.center - r.center), 0, 1e-4f);
+        EXPECT_NEAR(glm::length(b.extents - r.extents), 0, 1e-4f);
+    }
+    // The physics world uses the same volume: a ray down meets the box top at 14.5.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world(), {0.9f, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 14.5f, 1e-3f);
+    capsule->SetDirection(3);
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "direction"));
 }
