@@ -108,14 +108,7 @@ public:
         float stepped = std::max(0.0f, risen - upward);
 
         // Side: slide along what is hit, walkable ground by its slope, walls horizontally.
-        Vector3 remaining = side;
-        for (int i = 0; i < kSlideIterations && math::SqrMagnitude(remaining) > kTiny; ++i) {
-            Hit h = Sweep(pos, pos + remaining);
-            if (!h.hit) {
-                pos += remaining;
-                break;
-            }
-            Vector3 left = Advance(pos, remaining, h.fraction);
+        Slide(pos, side, [&](const Hit& h, Vector3& left) {
             if (h.normal.y >= minWalkableY_) {
                 left -= h.normal * glm::dot(left, h.normal);
             } else {
@@ -124,25 +117,17 @@ public:
                 wall = math::SqrMagnitude(wall) > 1e-8f ? glm::normalize(wall) : h.normal;
                 left -= wall * glm::dot(left, wall);
             }
-            if (glm::dot(left, side) <= 0) break;  // into a corner: stop rather than turn back
-            remaining = left;
-        }
+            return glm::dot(left, side) > 0;  // into a corner: stop rather than turn back
+        });
 
         // Down: the downward part of the motion and the step taken on the way up.
-        remaining = Vector3(0, -(std::max(-vertical, 0.0f) + stepped), 0);
-        for (int i = 0; i < kSlideIterations && math::SqrMagnitude(remaining) > kTiny; ++i) {
-            Hit h = Sweep(pos, pos + remaining);
-            if (!h.hit) {
-                pos += remaining;
-                break;
-            }
-            Vector3 left = Advance(pos, remaining, h.fraction);
+        Slide(pos, Vector3(0, -(std::max(-vertical, 0.0f) + stepped), 0), [&](const Hit& h, Vector3& left) {
             if (h.normal.y > 1e-3f) flags |= CollisionFlags::Below;
-            if (h.normal.y >= minWalkableY_) break;  // standing on it
+            if (h.normal.y >= minWalkableY_) return false;  // standing on it
             if (stepped > 0 && h.normal.y > 1e-3f) landedTooSteep = true;
             left -= h.normal * glm::dot(left, h.normal);  // too steep: slide down along it
-            remaining = left;
-        }
+            return true;
+        });
         return flags;
     }
 
@@ -161,6 +146,22 @@ private:
                                        btTransform(btQuaternion::getIdentity(), ToBt(to)), cb);
         if (!cb.hit) return {};
         return {true, cb.m_closestHitFraction, math::Normalized(FromBt(cb.normal))};
+    }
+
+    // Moves along `motion`, and on each hit (up to a few) lets onHit(hit, leftover) turn the
+    // leftover motion; it returns false to stop there.
+    template <class OnHit>
+    void Slide(Vector3& pos, Vector3 remaining, OnHit&& onHit) {
+        for (int i = 0; i < kSlideIterations && math::SqrMagnitude(remaining) > kTiny; ++i) {
+            Hit h = Sweep(pos, pos + remaining);
+            if (!h.hit) {
+                pos += remaining;
+                return;
+            }
+            Vector3 left = Advance(pos, remaining, h.fraction);
+            if (!onHit(h, left)) return;
+            remaining = left;
+        }
     }
 
     // Moves up to a hit (kept back a little); returns the part of the motion left over.

@@ -69,6 +69,19 @@ btTransform Shifted(const btTransform& local, const Vector3& com) {
 
 btTransform ComOffset(const Vector3& com) { return btTransform(btQuaternion::getIdentity(), ToBt(com)); }
 
+// A fresh slot of a table, reusing freed ones.
+template <class Slot>
+int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freed) {
+    if (freed.empty()) {
+        slots.emplace_back();
+        return int(slots.size()) - 1;
+    }
+    int s = freed.back();
+    freed.pop_back();
+    slots[size_t(s)] = Slot{};
+    return s;
+}
+
 btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return btVector3(HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f);
 }
@@ -200,16 +213,8 @@ void PhysicsWorldImpl::MarkSubtreeDirty(const Transform& root) {
 }
 
 int PhysicsWorldImpl::AddCollider(Collider& c) {
-    int s;
-    if (!freeColliders.empty()) {
-        s = freeColliders.back();
-        freeColliders.pop_back();
-    } else {
-        s = int(colliders.size());
-        colliders.emplace_back();
-    }
+    int s = TakeSlot(colliders, freeColliders);
     ColliderSlot& slot = colliders[size_t(s)];
-    slot = ColliderSlot{};
     slot.collider = &c;
     slot.controller = dynamic_cast<CharacterController*>(&c);
     c.slot_ = s;
@@ -237,15 +242,7 @@ void PhysicsWorldImpl::RemoveCollider(Collider& c, bool notify) {
 }
 
 int PhysicsWorldImpl::AddBody(Rigidbody& rb) {
-    int s;
-    if (!freeBodies.empty()) {
-        s = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        s = int(bodies.size());
-        bodies.emplace_back();
-    }
-    bodies[size_t(s)] = BodySlot{};
+    int s = TakeSlot(bodies, freeBodies);
     bodies[size_t(s)].rb = &rb;
     rb.slot_ = s;
     MarkBodyDirty(s);
