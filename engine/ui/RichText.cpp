@@ -511,6 +511,22 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyleState& 
     return out;
 }
 
+const std::vector<TextRun>& RichTextCache::Get(std::string_view text, unsigned textVersion, const TextStyleState& base,
+                                               const RichTextOptions& options, unsigned sheetVersion) {
+    if (!valid_ || textVersion_ != textVersion || !(base_ == base) || richText_ != options.richText ||
+        styles_ != options.styles || sprites_ != options.sprites || sheetVersion_ != sheetVersion) {
+        ParseRichText(text, base, options, runs_);
+        valid_ = true;
+        textVersion_ = textVersion;
+        base_ = base;
+        richText_ = options.richText;
+        styles_ = options.styles;
+        sprites_ = options.sprites;
+        sheetVersion_ = sheetVersion;
+    }
+    return runs_;
+}
+
 std::string PlainText(const std::vector<TextRun>& runs) {
     std::string out;
     for (const TextRun& r : runs) {
