@@ -12,8 +12,10 @@
 #include "engine/render/TextMesh3D.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
 
@@ -25,12 +27,6 @@ protected:
     RenderSystem& render() { return tw->GetSystem<RenderSystem>(); }
     testing_support::TestWorld tw;
 };
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 }  // namespace
 
