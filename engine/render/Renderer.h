@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/LiveList.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
-// Bounds: an axis-aligned box in metres (centre and half extents), for culling and picking.
+// Bounds: an axis-aligned box in metres (centre and half extents), as colliders report them and
+// the renderer culls with.
 #pragma once
 
 #include <algorithm>
