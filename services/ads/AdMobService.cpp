@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
 #include "scenes/SceneIndex.h"
+#include "services/PersistentService.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/ads/AdMobConsent.h"
 
@@ -46,13 +48,8 @@ const std::string& AdMobService::UnitId(const FullscreenSlot& slot) const {
 // ---- creation and shutdown ---------------------------------------------------------------------
 
 void AdMobService::Awake() {
-    if (AdMobService* existing = g_instance.Get(); existing && existing != this) {
-        isDuplicate_ = true;
-        world().Destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    isDuplicate_ = !KeepFirstInstance(g_instance, *this);
+    if (isDuplicate_) return;
     consentController_ = GetComponent<AdMobConsent>();
     // The creation counts as a resume: no fullscreen ad for the first seconds.
     lastResumeTime_ = Now();
@@ -157,37 +154,34 @@ void AdMobService::HandOverBootScene() {
 
 void AdMobService::OnApplicationPause(bool paused) {
     if (isDuplicate_) return;
-    if (paused) {
-        appPaused_ = true;
-        lifecycleBusy_ = true;
-        lastPauseTime_ = Now();
-        Log::Info("[AdMob] App paused - ad operations suspended.", this);
-    } else {
-        appPaused_ = false;
-        lastResumeTime_ = Now();
-        RestartBusyClear();
-        Log::Info("[AdMob] App resumed.", this);
-    }
+    appPaused_ = paused;
+    if (paused)
+        MarkLifecycleLoss(lastPauseTime_, "[AdMob] App paused - ad operations suspended.");
+    else
+        MarkLifecycleReturn("[AdMob] App resumed.");
 }
 
 void AdMobService::OnApplicationFocus(bool focused) {
     if (isDuplicate_) return;
-    if (!focused) {
-        appHasFocus_ = false;
-        lifecycleBusy_ = true;
-        lastFocusLostTime_ = Now();
-        Log::Info("[AdMob] App lost focus.", this);
-    } else {
-        appHasFocus_ = true;
-        lastResumeTime_ = Now();
-        RestartBusyClear();
-        Log::Info("[AdMob] App regained focus.", this);
-    }
+    appHasFocus_ = focused;
+    if (!focused)
+        MarkLifecycleLoss(lastFocusLostTime_, "[AdMob] App lost focus.");
+    else
+        MarkLifecycleReturn("[AdMob] App regained focus.");
 }
 
-void AdMobService::RestartBusyClear() {
+void AdMobService::MarkLifecycleLoss(double& lossTime, const char* line) {
+    lifecycleBusy_ = true;
+    lossTime = Now();
+    Log::Info(line, this);
+}
+
+// A resume or focus gain: the busy mark clears 2 s after the last one.
+void AdMobService::MarkLifecycleReturn(const char* line) {
+    lastResumeTime_ = Now();
     StopCoroutine(busyRoutine_);
     busyRoutine_ = StartCoroutine(ClearBusyAfterResume());
+    Log::Info(line, this);
 }
 
 engine::Routine AdMobService::ClearBusyAfterResume() {

@@ -155,7 +155,8 @@ private:
     void OnAdGone(engine::AdFormat format, engine::FullscreenAd* ad, const engine::AdError* showError);
     void DestroyAd(FullscreenSlot& slot);
     void DeliverReward(RewardedShowId show);
-    void RestartBusyClear();
+    void MarkLifecycleLoss(double& lossTime, const char* line);
+    void MarkLifecycleReturn(const char* line);
     void HandOverBootScene();
 
     engine::Routine InitializeSequence();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "services/PersistentService.h"
 #include "services/ads/AdMobService.h"
 
 namespace services {
@@ -27,13 +28,7 @@ RewardedAD* RewardedAD::Instance() {
 }
 
 void RewardedAD::Awake() {
-    if (RewardedAD* known = g_instance.Get(); known && known != this) {
-        isDuplicate_ = true;
-        world().Destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    world().DontDestroyOnLoad(gameObject());
+    isDuplicate_ = !KeepFirstInstance(g_instance, *this);
 }
 
 void RewardedAD::Start() {
