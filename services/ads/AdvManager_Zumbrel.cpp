@@ -77,7 +77,7 @@ engine::Routine AdvManager_Zumbrel::Announce() {
 
 engine::Routine AdvManager_Zumbrel::Countdown() {
     engine::Log::Info("ADV START", this);
-    TargetRef<IPauseManager_Zumbrel> pause = FindRewardTarget<IPauseManager_Zumbrel>(world());
+    TargetRef<IPauseManager_Zumbrel> pause = FindInScene<IPauseManager_Zumbrel>(world());
     if (!pause) {
         engine::Log::Warning("[AdvManager_Zumbrel] The scene has no PauseManager_Zumbrel; the ad break is skipped", this);
         HidePanel();

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "services/ads/AdBreakTargets.h"
-#include "services/rewards/RewardTargets.h"
+#include "services/TargetRef.h"
 
 namespace engine {
 class GameObject;

@@ -22,7 +22,7 @@ struct Context {
     void Missing(std::string_view warning) const { Log::Warning(std::string(warning) + request.rewardId); }
     template <class I>
     I* Find(std::string_view warningWhenMissing) const {
-        I* target = FindRewardTarget<I>(world);
+        I* target = FindInScene<I>(world);
         if (!target) Missing(warningWhenMissing);
         return target;
     }
@@ -123,7 +123,7 @@ void CompleteSecret(Context& c) {
 void StealEgg(Context& c) {
     SendAdAnalytics("stealEgg_SingsZumbrel");
     IEgg* egg = c.request.stealEgg.Get();
-    auto* canvas = FindRewardTarget<IItemCanvasSystem>(c.world);
+    auto* canvas = FindInScene<IItemCanvasSystem>(c.world);
     if (egg && canvas)
         canvas->PickUpEgg(*egg);
     else

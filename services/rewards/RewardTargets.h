@@ -5,9 +5,7 @@
 // reward arrives, so a mode that is not loaded (or not built yet) simply reads as missing.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "services/TargetRef.h"
 
 namespace services {
 
@@ -117,30 +115,10 @@ using IPresentsManager = IPresents<struct ZumbrelPresentsTag>;
 using IPresentsManager_Drevik = IPresents<struct DrevikPresentsTag>;
 using IPresentsManager_SingsZumbrel = IPresents<struct SingsZumbrelPresentsTag>;
 
-// The scene's one component implementing I (active objects, kept ones included), or null.
-template <class I>
-I* FindRewardTarget(const engine::World& world) {
-    return world.FindObjectOfType<I>();
-}
-
 // The real player's own base in the loaded Zumbrel scene, or null.
 inline IBase_Zumbrel* FindRealPlayerMainBase(const engine::World& world) {
-    IPlayersManager_Zumbrel* roster = FindRewardTarget<IPlayersManager_Zumbrel>(world);
+    IPlayersManager_Zumbrel* roster = FindInScene<IPlayersManager_Zumbrel>(world);
     return roster ? roster->RealPlayerMainBase() : nullptr;
 }
-
-// A handle to a component seen through one of the interfaces above; reads as empty once the
-// component is destroyed (or when it was not a component).
-template <class I>
-class TargetRef {
-public:
-    TargetRef() = default;
-    TargetRef(I* target) : ref_(dynamic_cast<engine::Component*>(target)) {}
-    I* Get() const { return dynamic_cast<I*>(ref_.Get()); }
-    explicit operator bool() const { return Get() != nullptr; }
-
-private:
-    engine::Ref<engine::Component> ref_;
-};
 
 }  // namespace services
