@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/AppServices.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/desktop/DesktopRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
+#include "foundation/YG2.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +42,13 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    std::string error;
+    if (!engine::InstallAppServices(world, opt, &error)) {
+        std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
+        return 2;
+    }
+    // The save facade starts before the first scene: a fresh record until a scene's loader runs.
+    YG::YG2::StartUp(world);
     if (auto ads = engine::AdNetworkConfig::ForRun(opt.ads, opt.headless)) world.GetSystem<engine::AdNetwork>().SetConfig(*ads);
     scenes::RegisterGameScenes(world);
     if (opt.headless) return engine::RunHeadless(world, opt);

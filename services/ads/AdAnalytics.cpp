@@ -1,8 +1,9 @@
 #include "services/ads/AdAnalytics.h"
 
 #include <string>
+#include <utility>
 
-#include "engine/core/Log.h"
+#include "foundation/YG2.h"
 
 namespace services {
 namespace {
@@ -17,7 +18,7 @@ void SendAdAnalytics(std::string_view eventName) {
         sender(eventName);
         return;
     }
-    engine::Log::Info("[Analytics] " + std::string(eventName));
+    YG::YG2::MetricaSend(std::string(eventName));
 }
 
 void SetAdAnalyticsSender(AdAnalyticsSender sender) { Sender() = std::move(sender); }

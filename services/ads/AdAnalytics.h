@@ -1,6 +1,5 @@
-// Analytics events of the ad service and the reward dispatch, sent by plain name. They go to the
-// game's analytics pass-through once it is installed as the sender; until then each event is a log
-// line "[Analytics] " followed by its name.
+// Analytics events of the ad service and the reward dispatch, sent by plain name through the
+// facade's analytics pass-through (YG2::MetricaSend). One place, so a test can record them.
 #pragma once
 
 #include <functional>
@@ -13,8 +12,8 @@ using AdAnalyticsSender = std::function<void(std::string_view eventName)>;
 // Sends one event by name, without parameters. Nothing fails towards the caller.
 void SendAdAnalytics(std::string_view eventName);
 
-// Where the events go from now on (the analytics queue, a test's recorder); an empty sender
-// restores the log line.
+// Where the events go from now on (a test's recorder); an empty sender restores
+// YG2::MetricaSend.
 void SetAdAnalyticsSender(AdAnalyticsSender sender);
 
 }  // namespace services

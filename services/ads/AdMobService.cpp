@@ -7,10 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
 #include "scenes/SceneIndex.h"
-#include "services/PersistentService.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/ads/AdMobConsent.h"
 
@@ -48,7 +48,7 @@ const std::string& AdMobService::UnitId(const FullscreenSlot& slot) const {
 // ---- creation and shutdown ---------------------------------------------------------------------
 
 void AdMobService::Awake() {
-    isDuplicate_ = !KeepFirstInstance(g_instance, *this);
+    isDuplicate_ = !engine::ClaimPersistentInstance(g_instance, this);
     if (isDuplicate_) return;
     consentController_ = GetComponent<AdMobConsent>();
     // The creation counts as a resume: no fullscreen ad for the first seconds.
@@ -435,11 +435,11 @@ engine::Routine AdMobService::DeliverRewardWhenGraphicsReturn(RewardedShowId sho
 
 // ---- the boot scene's object -------------------------------------------------------------------
 
-engine::GameObject* BuildAdServiceObject(engine::World& world) {
-    return world.Instantiate([](engine::World& w) {
+engine::GameObject* BuildAdServiceObject(engine::World& world, const AdUnitSet& unitIds) {
+    return world.Instantiate([&unitIds](engine::World& w) {
         engine::GameObject* go = w.CreateGameObject("AdMobService");
         go->AddComponent<AdMobConsent>();
-        go->AddComponent<AdMobService>();
+        go->AddComponent<AdMobService>()->androidIds = unitIds;
         return go;
     });
 }

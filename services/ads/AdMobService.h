@@ -187,7 +187,8 @@ private:
     engine::RoutineHandle busyRoutine_;
 };
 
-// The boot scene's ad object: "AdMobService" with the consent component and the service.
-engine::GameObject* BuildAdServiceObject(engine::World& world);
+// The boot scene's ad object: "AdMobService" with the consent component and the service, using
+// `unitIds`.
+engine::GameObject* BuildAdServiceObject(engine::World& world, const AdUnitSet& unitIds);
 
 }  // namespace services

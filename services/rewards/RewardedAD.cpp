@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PersistentInstance.h"
 #include "engine/core/World.h"
-#include "services/PersistentService.h"
 #include "services/ads/AdMobService.h"
 
 namespace services {
@@ -28,7 +28,7 @@ RewardedAD* RewardedAD::Instance() {
 }
 
 void RewardedAD::Awake() {
-    isDuplicate_ = !KeepFirstInstance(g_instance, *this);
+    isDuplicate_ = !engine::ClaimPersistentInstance(g_instance, this);
 }
 
 void RewardedAD::Start() {

@@ -19,9 +19,7 @@ public:
     }
 };
 
-void SetUnitIds(services::AdMobService& service) {
-    service.androidIds = {"test-interstitial", "test-rewarded", "test-banner", "test-mrec"};
-}
+const services::AdUnitSet UNIT_IDS{"test-interstitial", "test-rewarded", "test-banner", "test-mrec"};
 
 }  // namespace
 
@@ -38,12 +36,10 @@ AdHarness::AdHarness(const engine::AdNetworkConfig& config, HarnessOptions optio
     services::SetAdAnalyticsSender([this](std::string_view name) { analytics.emplace_back(name); });
     net().SetConfig(config);
     tw_->RegisterScene(0, "Boot", [options](engine::World& w) {
-        if (options.consentComponent) {
-            SetUnitIds(*services::BuildAdServiceObject(w)->GetComponent<services::AdMobService>());
-        } else {
-            engine::GameObject* go = w.CreateGameObject("AdMobService");
-            SetUnitIds(*go->AddComponent<services::AdMobService>());
-        }
+        if (options.consentComponent)
+            services::BuildAdServiceObject(w, UNIT_IDS);
+        else
+            w.CreateGameObject("AdMobService")->AddComponent<services::AdMobService>()->androidIds = UNIT_IDS;
         if (options.bootLoader) w.CreateGameObject("InitScene")->AddComponent<BootLoader>();
     });
     tw_->RegisterScene(1, "Start", [this](engine::World& w) {

@@ -1,0 +1,182 @@
+// The Bullet side of the physics world: the collision objects standing for colliders and bodies,
+// the pair filter, and the helpers the queries and the character controller share. Included only
+// by the physics layer's own sources; game code sees PhysicsWorld and Physics.
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace engine {
+
+class World;
+class Rigidbody;
+class CharacterController;
+class PhysicsWorld;
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(const Quaternion& r, const Vector3& p) { return btTransform(ToBt(r), ToBt(p)); }
+
+// What a collision object stands for; kept in its user index 2 (the slot is in user index 1).
+enum class ProxyKind : int { Collider = 1, Body = 2 };
+
+// How a proxy takes part in pairing.
+enum ProxyFlags : uint8_t {
+    kProxyTrigger = 1u << 0,  // reports overlaps, blocks nothing
+    kProxyMoving = 1u << 1,   // has a body or a controller (not static)
+    kProxyDynamic = 1u << 2,  // a simulated (non-kinematic) body
+    kProxyEmpty = 1u << 3,    // a body without solid colliders: pairs with nothing
+};
+
+// Contacts closer than this count as touching for solid pairs (resting contacts hover around 0).
+inline constexpr float kSolidContactSlop = 0.01f;
+// Rays and casts longer than this are cut to it, metres.
+inline constexpr float kMaxQueryDistance = 10000.0f;
+
+// A registered collider. Standalone colliders (static ones, triggers, controllers and what they
+// carry) have their own collision object; solid colliders of a body are children of its compound.
+struct ColliderSlot {
+    Collider* collider = nullptr;  // registered; it removes itself in OnDisable / its destructor
+    CharacterController* controller = nullptr;  // when the collider is one
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btConvexShape> sweepShape;      // controllers: the capsule grown by the skin
+    std::unique_ptr<btCollisionObject> probe;       // controllers: the grown capsule for overlap tests
+    std::unique_ptr<btCollisionObject> object;      // standalone placement
+    int body = -1;   // body slot when a compound child
+    int child = -1;  // index among that body's children
+    btTransform local = btTransform::getIdentity();  // compound child: pose in the body's frame (before the centre-of-mass shift)
+    Rigidbody* ownerBody = nullptr;
+    CharacterController* ownerController = nullptr;
+    uint64_t ownerObject = 0;  // packed id; proxies of one owner never pair
+    uint64_t version = 0;      // transform worldVersion last applied
+    uint64_t ancestry = 0;     // signature of the parent chain when the owner was resolved
+    int layer = 0;
+    uint8_t flags = 0;
+    ColliderGeometry built;  // what the shape was made from
+    bool placed = false;
+    bool dirty = false;
+};
+
+struct BodySlot {
+    Rigidbody* rb = nullptr;  // registered; it removes itself
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<int> children;  // collider slots in compound child order; -1 for one taken out
+    Vector3 com{0, 0, 0};       // centre of mass in the body's frame (its transform's pose)
+    uint64_t writtenVersion = 0;  // transform worldVersion after the last write or teleport
+    uint64_t ownerObject = 0;
+    int layer = 0;
+    uint8_t flags = 0;
+    bool inWorld = false;
+    bool dirty = false;
+    bool movedByTarget = false;  // MovePosition / MoveRotation applied this step
+    Vector3 preStepVelocity{0, 0, 0};
+    float dampingFor[3] = {-1, -1, -1};  // drag, angular drag and dt the damping was computed for
+};
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const struct PhysicsWorldImpl& impl) : impl_(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+private:
+    const PhysicsWorldImpl& impl_;
+};
+
+struct PhysicsWorldImpl {
+    explicit PhysicsWorldImpl(World& world);
+    ~PhysicsWorldImpl();
+    PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
+    PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
+
+    World& world;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter{*this};
+    btEmptyShape emptyShape;
+
+    std::vector<ColliderSlot> colliders;
+    std::vector<int> freeColliders;
+    std::vector<int> dirtyColliders;
+    std::vector<BodySlot> bodies;
+    std::vector<int> freeBodies;
+    std::vector<int> dirtyBodies;
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // freed when bodies rebuild
+
+    Vector3 gravity{0, -9.81f, 0};
+    std::array<uint32_t, 32> layerMasks{};
+    bool queriesHitTriggers = true;
+    bool sceneUnloading = false;
+    bool syncing = false;
+    int placedColliders = 0;
+    int bodiesInWorld = 0;
+
+    ContactTracker contacts;
+
+    // Shapes for queries, resized per query.
+    btSphereShape querySphere{1.0f};
+    btBoxShape queryBox{btVector3(1, 1, 1)};
+    btCollisionObject queryObject;
+
+    // ---- structure ---------------------------------------------------------------------------
+    int AddCollider(Collider& c);
+    void RemoveCollider(Collider& c, bool notify);
+    void MarkColliderDirty(int slot);
+    void MarkSubtreeDirty(const Transform& root);
+    int AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void MarkBodyDirty(int slot);
+
+    // Brings everything up to date with components and transforms.
+    void Sync();
+    void Place(int slot);
+    void Unplace(int slot);
+    void UpdatePose(int slot);
+    void RebuildBody(int slot);
+    void TeleportBody(BodySlot& b);
+
+    // ---- step --------------------------------------------------------------------------------
+    void ApplyForces(float dt);
+    void WriteBack();
+    void GatherContacts();
+
+    // ---- look-ups ----------------------------------------------------------------------------
+    bool LayersCollide(int a, int b) const { return ((layerMasks[size_t(a & 31)] >> (b & 31)) & 1u) != 0; }
+    // The collider a collision object (and compound child index, or -1) stands for.
+    Collider* ColliderAt(const btCollisionObject* object, int childIndex) const;
+    struct ProxyInfo {
+        uint64_t owner = 0;
+        int layer = 0;
+        uint8_t flags = 0;
+    };
+    ProxyInfo InfoOf(const btCollisionObject* object) const;
+    bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    const ColliderSlot& SlotOf(const Collider& c) const { return colliders[size_t(c.slot_)]; }
+    ColliderSlot& SlotOf(const Collider& c) { return colliders[size_t(c.slot_)]; }
+    // The body's simulation object, or nullptr before the first sync after it was enabled.
+    btRigidBody* BodyOf(const Rigidbody& rb) const;
+    // Velocity of what carries the collider (its body or controller), m/s.
+    Vector3 CarrierVelocity(const ColliderSlot& slot) const;
+};
+
+// The pose of a transform without scale.
+btTransform PoseOf(const Transform& t);
+// The pose of a collider's volume in world space.
+inline btTransform PoseOf(const ColliderGeometry& g) { return ToBt(g.rotation, g.center); }
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g);
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "foundation/PendingSaveFlusher.h"
+
+#include "foundation/YG2.h"
+
+namespace YG {
+
+void PendingSaveFlusher::OnApplicationPause(bool paused) {
+    if (paused) YG2::FlushPendingSave();
+}
+
+void PendingSaveFlusher::OnApplicationQuit() { YG2::FlushPendingSave(); }
+
+}  // namespace YG
