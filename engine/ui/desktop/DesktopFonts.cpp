@@ -85,6 +85,7 @@ DesktopFonts::DesktopFonts() {
         add(kEmojiFont, kInterfacePixels, kEmojiBmpRanges, true, 1);
         AddEmojiGlyphs(interface_[0], kInterfacePixels, emojiFile);
     }
+    debugBold_ = add(kStyleFiles[1], kDebugPixels, kStyledRanges, false, 2);
     for (int style = 1; style < 4; ++style) interface_[style] = add(kStyleFiles[style], kInterfacePixels, kStyledRanges, false, 1);
 
     if (!debug_ || !interface_[0]) {
@@ -93,6 +94,7 @@ DesktopFonts::DesktopFonts() {
         atlas->Clear();
         debug_ = atlas->AddFontDefault();
         for (ImFont*& f : interface_) f = nullptr;
+        debugBold_ = nullptr;
         pending_.clear();
         hasEmoji_ = false;
         atlas->Build();

@@ -29,6 +29,8 @@ public:
     // The interface font of a style; always a font (the regular one stands in for a missing style).
     ImFont* Interface(bool bold, bool italic) const;
     ImFont* Debug() const { return debug_; }
+    // Bold letters of the developer windows (the debug font when DejaVu Sans Bold is missing).
+    ImFont* DebugBold() const { return debugBold_ ? debugBold_ : debug_; }
     // False when DejaVu Sans could not be loaded (ImGui's own font draws everything).
     bool loaded() const noexcept { return interface_[0] != nullptr; }
     // False when no emoji font is installed (emoji draw as U+FFFD).
@@ -46,6 +48,7 @@ private:
 
     ImFont* interface_[4] = {};  // regular, bold, italic, bold italic
     ImFont* debug_ = nullptr;
+    ImFont* debugBold_ = nullptr;
     bool hasEmoji_ = false;
     struct PendingEmoji {
         int rect;          // custom rectangle of the atlas
