@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ Stage BuildStage(engine::World& world, const StageSettings& s) {
     stage.camera->tag = "MainCamera";
     stage.camera->transform()->SetPosition(s.cameraPosition);
     stage.camera->transform()->SetEulerAngles(s.cameraEuler);
+    stage.camera->AddComponent<engine::Camera>();
 
     stage.light = world.CreateGameObject("Directional Light");
     stage.light->transform()->SetEulerAngles({50, -30, 0});
