@@ -89,6 +89,9 @@ int RunDesktop(World& world, const DesktopOptions& options) {
     // Screenshot runs go as fast as they draw; play runs wait for the display.
     SDL_GL_SetSwapInterval(fixedRun ? 0 : 1);
 
+    Log::Info(fmt::format("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                          reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     sdl.imgui = true;
