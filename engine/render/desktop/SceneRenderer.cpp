@@ -8,6 +8,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine::gl {
 namespace {
@@ -121,6 +128,8 @@ SceneRenderer::SceneRenderer() {
     if (!ok()) return;
     batch_ = std::make_unique<GlBatch>();
     dot_ = MakeDot();
+    const unsigned char whitePixel[4] = {255, 255, 255, 255};
+    white_ = GlTexture(1, 1, whitePixel);
     const GlShader& l = *lit_;
     litU_ = {l.Location("uModel"),      l.Location("uNormal"),     l.Location("uViewProj"),  l.Location("uColor"),
              l.Location("uLightDir"),   l.Location("uLightColor"), l.Location("uAmbient"),   l.Location("uCameraPos"),
@@ -180,9 +189,123 @@ void SceneRenderer::DrawMesh(Primitive primitive, const Matrix4& model, const Co
     meshes_->Draw(primitive);
 }
 
+SceneLighting SceneRenderer::Lighting(World& world) {
+    SceneLighting l;
+    const RenderSettings& rs = RenderSettings::Of(world);
+    l.ambient = {rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b};
+    l.sky = rs.skyColor;
+    l.fog = rs.fog;
+    l.fogMode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+    l.fogColor = {rs.fogColor.r, rs.fogColor.g, rs.fogColor.b};
+    l.fogDensity = rs.fogDensity;
+    l.fogStart = rs.fogStartDistance;
+    l.fogEnd = rs.fogEndDistance;
+    // The sun: the settings' light, else the first directional light listed; none leaves the
+    // scene lit by the ambient light alone.
+    const Light* sun = rs.sun.Get();
+    if (!sun || !sun->isActiveAndEnabled()) {
+        sun = nullptr;
+        if (RenderSystem* render = world.FindSystem<RenderSystem>())
+            render->lights().ForEach([&](Light* light) {
+                if (!sun && light->type == LightType::Directional) sun = light;
+            });
+    }
+    if (sun) {
+        l.lightDirection = sun->direction();
+        l.lightColor = Vector3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+    } else {
+        l.lightColor = {0, 0, 0};
+    }
+    return l;
+}
+
+void SceneRenderer::DrawMeshes(World& world) {
+    RenderSystem* render = world.FindSystem<RenderSystem>();
+    if (!render) return;
+    lit_->Use();
+    render->meshRenderers().ForEach([&](MeshRenderer* mesh) {
+        Bounds b = mesh->bounds();
+        if (Culled(b.center, glm::length(b.extents))) {
+            ++culled_;
+            return;
+        }
+        ++drawn_;
+        DrawMesh(Primitive(int(mesh->primitive)), mesh->transform()->LocalToWorldMatrix(), mesh->EffectiveColor());
+    });
+    // An outlined object is marked in the stencil where it shows, then drawn again slightly
+    // larger in the outline colour outside that mark: a rim around its visible shape.
+    if (render->outlines().empty()) return;
+    glEnable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
+    render->outlines().ForEach([&](Outline* outline) {
+        auto* mesh = outline->gameObject()->GetComponent<MeshRenderer>();
+        if (!mesh || !mesh->isActiveAndEnabled()) return;
+        const Matrix4& m = mesh->transform()->LocalToWorldMatrix();
+        Primitive shape = Primitive(int(mesh->primitive));
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawMesh(shape, m, Color::White());
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        Color c = outline->color;
+        GlShader::Set(litU_.model, m * glm::scale(Matrix4(1.0f), Vector3(1.08f)));
+        GlShader::Set(litU_.normal, glm::mat3(0.0f));
+        // With no normal only the ambient term lights it; the colour is scaled back up for that.
+        GlShader::Set(litU_.color, Vector4(c.r, c.g, c.b, 1.0f) * 3.0f);
+        meshes_->Draw(shape);
+    });
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::BatchLinesAndSprites(World& world, const Camera& camera) {
+    RenderSystem* render = world.FindSystem<RenderSystem>();
+    if (!render) return;
+    Quaternion facing = camera.transform()->GetRotation();
+    Vector3 forward = facing * math::kForward;
+    render->lineRenderers().ForEach([&](LineRenderer* line) {
+        const std::vector<Vector3>& pts = line->positions();
+        if (pts.size() < 2) return;
+        const Matrix4& toWorld = line->transform()->LocalToWorldMatrix();
+        size_t segments = line->loop ? pts.size() : pts.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            Vector3 a = pts[i], b = pts[(i + 1) % pts.size()];
+            if (!line->useWorldSpace) {
+                a = Vector3(toWorld * Vector4(a, 1.0f));
+                b = Vector3(toWorld * Vector4(b, 1.0f));
+            }
+            float ta = float(i) / float(segments), tb = float(i + 1) / float(segments);
+            // Each segment is a ribbon turned to face the camera.
+            Vector3 side = glm::cross(b - a, forward);
+            float len = glm::length(side);
+            if (len < 1e-6f) continue;
+            side /= len;
+            Vector3 wa = side * (line->WidthAt(ta) * 0.5f), wb = side * (line->WidthAt(tb) * 0.5f);
+            Color ca = line->ColorAt(ta), cb = line->ColorAt(tb);
+            BatchVertex v0{a - wa, {0, 0}, {ca.r, ca.g, ca.b, ca.a}}, v1{a + wa, {0, 0}, {ca.r, ca.g, ca.b, ca.a}};
+            BatchVertex v2{b + wb, {0, 0}, {cb.r, cb.g, cb.b, cb.a}}, v3{b - wb, {0, 0}, {cb.r, cb.g, cb.b, cb.a}};
+            batch_->Triangle(v0, v1, v2);
+            batch_->Triangle(v0, v2, v3);
+        }
+    });
+    render->spriteRenderers().ForEach([&](SpriteRenderer* sprite) {
+        Vector2 size = sprite->size();
+        if (size.x <= 0 || size.y <= 0) return;
+        const Matrix4& m = sprite->transform()->LocalToWorldMatrix();
+        Vector3 c = Vector3(m[3]), r = Vector3(m[0]) * (size.x * 0.5f), u = Vector3(m[1]) * (size.y * 0.5f);
+        Color col = sprite->color;
+        Color tint = sprite->EffectiveColor();
+        batch_->Quad(c - r - u, c + r - u, c + r + u, c - r + u,
+                     {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a});
+    });
+}
+
 void SceneRenderer::Render(World& world, int width, int height) {
     drawn_ = culled_ = 0;
-    SceneLighting lighting;
+    SceneLighting lighting = Lighting(world);
     Camera* camera = Camera::main(world);
     Color clear = lighting.sky;
     if (camera && camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
@@ -200,16 +323,21 @@ void SceneRenderer::Render(World& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     Begin(*camera, lighting);
 
-    lit_->Use();
-    if (GameObject* ground = world.Find("Ground")) {
-        DrawMesh(Primitive::Cube, ground->transform()->LocalToWorldMatrix(), Color(0.45f, 0.7f, 0.35f, 1.0f));
-        ++drawn_;
-    }
+    DrawMeshes(world);
 
     // Effects last, blended over the solid world without writing depth.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Lines and sprites draw as plain coloured shapes (the white texture's centre).
+    batch_->Clear();
+    BatchLinesAndSprites(world, *camera);
+    if (!batch_->empty()) {
+        unlit_->Use();
+        white_.Bind(0);
+        batch_->Draw();
+    }
+    batch_->Clear();
     DrawParticles(world, *camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -222,7 +350,6 @@ void SceneRenderer::DrawParticles(World& world, const Camera& camera) {
     if (!animation) return;
     Quaternion facing = camera.transform()->GetRotation();
     Vector3 right = facing * math::kRight, up = facing * math::kUp;
-    batch_->Clear();
     for (ParticleSystem* ps : animation->particleSystems()) {
         if (!ps || ps->particles().empty() || !ps->gameObject()->activeInHierarchy()) continue;
         bool local = ps->simulationSpace == ParticleSystemSimulationSpace::Local;

@@ -1,6 +1,7 @@
-// SceneRenderer: the 3D view. It clears to the camera's background (or the sky), then draws
-// the world from the main camera: lit primitive meshes with one directional light, ambient light
-// and fog, and the camera-facing quads of particles.
+// SceneRenderer: the 3D view. It clears to the camera's background (or the scene's sky), then
+// draws the world from the main camera: the mesh renderers' primitives lit by the sun and the
+// ambient light, with fog, culled against the view; outlines; lines as camera-facing ribbons;
+// sprites as coloured quads; and the camera-facing quads of particles.
 #pragma once
 
 #include <memory>
@@ -46,7 +47,10 @@ public:
     int culledMeshes() const noexcept { return culled_; }
 
 private:
+    static SceneLighting Lighting(World& world);
     void Begin(const Camera& camera, const SceneLighting& lighting);
+    void DrawMeshes(World& world);
+    void BatchLinesAndSprites(World& world, const Camera& camera);
     void DrawMesh(Primitive primitive, const Matrix4& model, const Color& color);
     void DrawParticles(World& world, const Camera& camera);
     // True when a sphere (world centre, radius) lies wholly outside the view.
@@ -56,7 +60,8 @@ private:
     std::unique_ptr<GlShader> lit_;
     std::unique_ptr<GlShader> unlit_;
     std::unique_ptr<GlBatch> batch_;
-    GlTexture dot_;  // soft round particle
+    GlTexture dot_;    // soft round particle
+    GlTexture white_;  // plain colour
     struct LitUniforms {
         GLint model, normal, viewProj, color, lightDir, lightColor, ambient, cameraPos, fogMode, fogColor, fogDensity,
             fogStart, fogEnd;
