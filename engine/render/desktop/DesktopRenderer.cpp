@@ -1,5 +1,7 @@
 #include "engine/render/desktop/DesktopRenderer.h"
 
+#include "engine/render/desktop/AdOverlay.h"
+
 #include <imgui.h>
 
 #include <fmt/format.h>
@@ -41,6 +43,7 @@ void DesktopRenderer::Render(int width, int height) {
     scene_->Render(world_, width, height);
     ui_->Paint(world_, ImGui::GetBackgroundDrawList(), width, height);
     if (DebugGuiSystem* debug = world_.FindSystem<DebugGuiSystem>()) debug->Draw(*debugGui_);
+    DrawAdOverlay(world_, width, height);
 
     // The scene's name and build index in the corner, for whoever plays on the desktop.
     std::string label = fmt::format("{} ({})", world_.activeSceneName(), world_.activeSceneIndex());
