@@ -1,5 +1,7 @@
 #include "foundation/YG2.h"
 
+#include "services/telemetry/AnalyticsManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -85,6 +87,10 @@ void YG2::SetDefaultSaves() {
     // What was pending belonged to the record just replaced.
     isSavePending = false;
     if (YGInsides::RealtimeNow() >= LocalStorage::kMinSecondsBetweenWrites) YGInsides::GetDataInvoke();
+}
+
+void YG2::MetricaSend(const std::string& eventName) {
+    if (auto manager = services::AnalyticsManager::Instance()) manager->SendEvent(eventName);
 }
 
 }  // namespace YG

@@ -58,6 +58,10 @@ public:
     // Replaces `saves` by a fresh record that keeps `idSave`; it reaches the device with the next
     // save. Raises `onDataReady` when at least 0.5 s have passed since start-up.
     static void SetDefaultSaves();
+
+    // Analytics pass-through: every mode sends its events by name here; they reach the
+    // analytics queue, or are dropped when the scene has none.
+    static void MetricaSend(const std::string& eventName);
 };
 
 }  // namespace YG

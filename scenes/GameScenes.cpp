@@ -4,6 +4,9 @@
 #include "foundation/YG2Initializer.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
+#include "services/ads/AdMobService.h"
+#include "services/rewards/RewardedAD.h"
+#include "services/telemetry/TelemetryServices.h"
 
 namespace scenes {
 namespace {
@@ -15,12 +18,23 @@ constexpr const char* kNames[kSceneCount] = {
     "Reserved18",    "Reserved19",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
 };
 
+// The ad unit ids of the four formats; the local ad network serves any id.
+const services::AdUnitSet kAdUnitIds{"local-interstitial", "local-rewarded", "local-banner", "local-mrec"};
+
 // Until a mode's own builder exists, its scene is the bare stage every scene starts from. The
 // save loader comes first, so the stored record is in place before anything reads it; it loads
 // once per run, whichever scene the run starts in.
 void BuildBareScene(engine::World& world) {
     world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
     BuildStage(world, StageSettings{});
+}
+
+// The boot scene also starts the persistent services that live for the whole run.
+void BuildBootScene(engine::World& world) {
+    BuildBareScene(world);
+    services::CreateTelemetryServices(world);
+    services::BuildAdServiceObject(world, kAdUnitIds);
+    world.CreateGameObject("RewardedAD")->AddComponent<services::RewardedAD>();
 }
 
 }  // namespace
@@ -31,6 +45,7 @@ const char* SceneName(int buildIndex) {
 
 void RegisterGameScenes(engine::World& world) {
     for (int i = 0; i < kSceneCount; ++i) world.RegisterScene(i, kNames[i], BuildBareScene);
+    world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
 }
 
 }  // namespace scenes
