@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputId.h"
+#include "foundation/OnScreenLookArea.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,7 @@ public:
     // Names of the on-screen layer's virtual buttons.
     static constexpr const char* kJumpButton = "Jump";
     static constexpr const char* kRunButton = "Run";
-    static constexpr const char* kLookButton = "Look";  // held while the look area is dragged
+    static constexpr const char* kLookButton = foundation::OnScreenLookArea::kLookButton;  // look area dragged
 
     engine::Vector2 inputDirection{0, 0};  // stick x and y, each in [-1, 1]
     bool thisRealPlayer = false;           // only the real player's input picks the control set

@@ -75,6 +75,7 @@ void Animator::EnterState(int index, double normalizedTime) {
     state_ = index;
     time_ = lastFrom_ = lastTo_ = normalizedTime;
     includeStart_ = true;
+    lastIncludedFrom_ = false;
     ++stateSerial_;
 }
 
@@ -107,14 +108,16 @@ double Animator::StateRate() const {
 // transition whose conditions hold (any-state transitions first). A state entered by a transition
 // fires its events at its start time at once; one entered by Play fires them on the next frame.
 void Animator::Advance(float deltaSeconds) {
-    if (!controller_ || state_ < 0) return;
+    // No time, no change: a paused game holds animators on scaled time, transitions included.
+    if (!controller_ || state_ < 0 || !(deltaSeconds > 0)) return;
     double from = time_;
-    double to = from + double(std::max(0.0f, deltaSeconds)) * StateRate();
+    double to = from + double(deltaSeconds) * StateRate();
     bool includeFrom = includeStart_;
     includeStart_ = false;
     time_ = to;
     lastFrom_ = from;
     lastTo_ = to;
+    lastIncludedFrom_ = includeFrom;
     uint32_t serial = stateSerial_;
     FireEvents(from, to, includeFrom);
     if (serial != stateSerial_) return;  // an event handler played another state
@@ -151,7 +154,8 @@ bool Animator::ExitTimeReached(const AnimatorController::Transition& t) const {
     double e = t.exitTime;
     if (!s.loop || e >= 1.0) return lastTo_ >= e;
     // Looping with an exit time inside the pass: the frame whose window crosses it in some pass.
-    return std::floor(lastTo_ - e) > std::floor(lastFrom_ - e) || lastFrom_ - e == std::floor(lastFrom_ - e);
+    return std::floor(lastTo_ - e) > std::floor(lastFrom_ - e) ||
+           (lastIncludedFrom_ && lastFrom_ - e == std::floor(lastFrom_ - e));
 }
 
 bool Animator::TryTransitions() {

@@ -23,7 +23,7 @@ enum class AnimatorUpdateMode {
 
 // The current state as Animator::GetCurrentAnimatorStateInfo reports it.
 struct AnimatorStateInfo {
-    std::string_view name;   // empty without a controller
+    std::string_view name;   // valid while the controller lives; empty without one
     int nameHash = 0;
     float normalizedTime = 0;  // passes so far: 0.5 halfway through the first, 2.25 into the third
     float length = 0;          // seconds of one pass at speed 1
@@ -147,6 +147,7 @@ private:
     double lastFrom_ = 0;    // the window the last advance covered, for exit times
     double lastTo_ = 0;
     bool includeStart_ = true;  // the next advance also fires events exactly at its start
+    bool lastIncludedFrom_ = false;  // the last advance did
     uint32_t stateSerial_ = 0;  // counts state changes, so an event handler's Play stops the old state's events
     std::vector<NamedHandlers> handlers_;
     std::vector<int> handlersByEvent_;  // index into handlers_ by the controller's event name id; -1: none

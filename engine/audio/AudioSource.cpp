@@ -87,15 +87,20 @@ VoiceStart AudioSource::MakeStart(const AudioClipPtr& clip, float volume) const 
     return s;
 }
 
-void AudioSource::StartMain(int64_t startFrame) {
+bool AudioSource::CanPlay(const AudioClipPtr& clip, const char* noClipMessage) const {
     if (!isActiveAndEnabled()) {
         Log::Warning("Can not play a disabled audio source", this);
-        return;
+        return false;
     }
-    if (!clip_) {
-        Log::Warning("Audio source has no clip to play", this);
-        return;
+    if (!clip) {
+        Log::Warning(noClipMessage, this);
+        return false;
     }
+    return true;
+}
+
+void AudioSource::StartMain(int64_t startFrame) {
+    if (!CanPlay(clip_, "Audio source has no clip to play")) return;
     Mixer& m = GetMixer();
     if (!main_.IsNull()) m.Stop(main_);
     VoiceStart s = MakeStart(clip_, volume_);
@@ -143,14 +148,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
-    if (!isActiveAndEnabled()) {
-        Log::Warning("Can not play a disabled audio source", this);
-        return;
-    }
-    if (!clip) {
-        Log::Warning("PlayOneShot was called with no clip", this);
-        return;
-    }
+    if (!CanPlay(clip, "PlayOneShot was called with no clip")) return;
     Mixer& m = GetMixer();
     std::erase_if(oneShots_, [&](VoiceId id) { return !m.IsAlive(id); });
     VoiceId id = m.Play(MakeStart(clip, volume_ * std::max(0.0f, volumeScale)));

@@ -82,6 +82,8 @@ private:
     Mixer& GetMixer() const;
     VoiceStart MakeStart(const AudioClipPtr& clip, float volume) const;
     void StartMain(int64_t startFrame);
+    // True when the source may play `clip` now; else logs why not.
+    bool CanPlay(const AudioClipPtr& clip, const char* noClipMessage) const;
     void ForEachVoice(void (Mixer::*fn)(VoiceId, bool), bool value);
 
     AudioClipPtr clip_;

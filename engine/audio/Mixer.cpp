@@ -230,6 +230,26 @@ void Mixer::ComputeGains(const Voice& v, float out[4]) const {
     }
 }
 
+namespace {
+
+// Adds one output frame interpolated `frac` of the way from clip frame `a` to clip frame `b`, with
+// the gains L, R (mono) or L<-l, L<-r, R<-l, R<-r (stereo).
+template <int Channels>
+inline void MixFrame(const float* a, const float* b, float frac, float* o, float g0, float g1, float g2, float g3) {
+    if constexpr (Channels == 1) {
+        float x = a[0] + (b[0] - a[0]) * frac;
+        o[0] += x * g0;
+        o[1] += x * g1;
+    } else {
+        float l = a[0] + (b[0] - a[0]) * frac;
+        float r = a[1] + (b[1] - a[1]) * frac;
+        o[0] += l * g0 + r * g1;
+        o[1] += l * g2 + r * g3;
+    }
+}
+
+}  // namespace
+
 // Mixes output frames [i, end) of a chunk; true when a one-off voice ran past its clip's end.
 // Most frames take the inner loop, where both interpolation points lie inside the clip; the last
 // frame of the clip interpolates towards frame 0 when looping and towards silence otherwise.
@@ -242,6 +262,12 @@ bool Mixer::MixRun(Voice& v, float* dst, size_t i, size_t end, const float delta
     uint64_t pos = v.pos;
     float g0 = v.gains[0], g1 = v.gains[1], g2 = v.gains[2], g3 = v.gains[3];
     const float d0 = delta[0], d1 = delta[1], d2 = delta[2], d3 = delta[3];
+    auto ramp = [&] {  // gains move linearly towards their targets through the chunk
+        g0 += d0;
+        g1 += d1;
+        g2 += d2;
+        g3 += d3;
+    };
     bool ranOut = false;
     while (i < end) {
         if ((pos >> 32) >= frames) {
@@ -257,43 +283,15 @@ bool Mixer::MixRun(Voice& v, float* dst, size_t i, size_t end, const float delta
             if (step > 0) run = size_t(std::min<uint64_t>(run, (lastStart - pos + step - 1) / step));
             for (size_t k = 0; k < run; ++k, ++i, pos += step) {
                 const float* s = data + (pos >> 32) * Channels;
-                float frac = float(pos & 0xffffffffu) * kFracScale;
-                float* o = dst + 2 * i;
-                if constexpr (Channels == 1) {
-                    float x = s[0] + (s[1] - s[0]) * frac;
-                    o[0] += x * g0;
-                    o[1] += x * g1;
-                } else {
-                    float l = s[0] + (s[2] - s[0]) * frac;
-                    float r = s[1] + (s[3] - s[1]) * frac;
-                    o[0] += l * g0 + r * g1;
-                    o[1] += l * g2 + r * g3;
-                }
-                g0 += d0;
-                g1 += d1;
-                g2 += d2;
-                g3 += d3;
+                MixFrame<Channels>(s, s + Channels, float(pos & 0xffffffffu) * kFracScale, dst + 2 * i, g0, g1, g2, g3);
+                ramp();
             }
             continue;
         }
-        const float* s = data + (frames - 1) * Channels;
         const float* next = v.loop ? data : data + frames * Channels;
-        float frac = float(pos & 0xffffffffu) * kFracScale;
-        float* o = dst + 2 * i;
-        if constexpr (Channels == 1) {
-            float x = s[0] + (next[0] - s[0]) * frac;
-            o[0] += x * g0;
-            o[1] += x * g1;
-        } else {
-            float l = s[0] + (next[0] - s[0]) * frac;
-            float r = s[1] + (next[1] - s[1]) * frac;
-            o[0] += l * g0 + r * g1;
-            o[1] += l * g2 + r * g3;
-        }
-        g0 += d0;
-        g1 += d1;
-        g2 += d2;
-        g3 += d3;
+        MixFrame<Channels>(data + (frames - 1) * Channels, next, float(pos & 0xffffffffu) * kFracScale, dst + 2 * i, g0, g1,
+                           g2, g3);
+        ramp();
         pos += step;
         ++i;
     }

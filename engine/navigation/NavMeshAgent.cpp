@@ -100,7 +100,6 @@ bool NavMeshAgent::PlaceAt(const Vector3& position, bool keepRoute) {
     // A route that was under way is planned again from the new spot.
     if (keepRoute && route_ != Route::None && FindMeshPoint(destination_, ref, onMesh) &&
         system_->crowd().RequestMove(slot_, ref, onMesh)) {
-        destinationPoly_ = ref;
         route_ = Route::Pending;
     } else {
         route_ = Route::None;
@@ -153,7 +152,6 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (route_ != Route::None && glm::distance(onMesh, destination_) <= kSameDestination) return true;
     if (!system_->crowd().RequestMove(slot_, ref, onMesh)) return false;
     destination_ = onMesh;
-    destinationPoly_ = ref;
     route_ = Route::Pending;
     coasting_ = false;
     return true;
@@ -212,11 +210,11 @@ void NavMeshAgent::AfterCrowdStep(float dt) {
         WarnOffMesh("lost the navigation mesh under it");
         return;
     }
-    UpdateRoute();
+    UpdateRoute(dt);
     WriteTransform(dt);
 }
 
-void NavMeshAgent::UpdateRoute() {
+void NavMeshAgent::UpdateRoute(float dt) {
     if (route_ == Route::None) return;
     NavCrowd& crowd = system_->crowd();
     const float arrive = std::max(stoppingDistance, kArriveDistance);
@@ -235,7 +233,7 @@ void NavMeshAgent::UpdateRoute() {
             if (partial) break;
             if (d <= arrive) {
                 EndRoute(d);
-            } else if (!autoBraking && d <= 2.0f * radius + speed * world().frameSeconds()) {
+            } else if (!autoBraking && d <= 2.0f * radius + speed * dt) {
                 // The crowd eases in over the last two radii; without braking the end is driven
                 // at full speed instead.
                 coasting_ = true;

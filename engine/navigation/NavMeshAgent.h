@@ -57,8 +57,8 @@ public:
     // Of the last planned route: complete, partial (walks to the closest reachable point and keeps
     // looking for a way through) or invalid.
     NavMeshPathStatus pathStatus() const noexcept { return status_; }
-    // Metres left along the route: infinity while it is pending, the distance at which the route
-    // ended once it has, 0 without one.
+    // Metres left along the route: infinity while it is pending or after it failed (or its mesh
+    // went away), the distance at which it ended once the agent arrived, 0 after ResetPath/Warp.
     float remainingDistance() const;
     // Drops the route; the agent slows to a stop.
     void ResetPath();
@@ -102,7 +102,7 @@ private:
     void LeaveCrowd();
     bool PlaceAt(const Vector3& position, bool keepRoute);
     void EndRoute(float remaining);
-    void UpdateRoute();
+    void UpdateRoute(float dt);
     void WriteTransform(float dt);
     void WarnOffMesh(const char* message);
     void Detach();
@@ -112,7 +112,6 @@ private:
     Route route_ = Route::None;
     NavMeshPathStatus status_ = NavMeshPathStatus::PathComplete;
     Vector3 destination_{0.0f};
-    uint32_t destinationPoly_ = 0;
     float remaining_ = 0.0f;        // metres, when known
     bool remainingKnown_ = true;    // false while the route's end is beyond the next corners
     bool coasting_ = false;         // final stretch at full speed (autoBraking off)

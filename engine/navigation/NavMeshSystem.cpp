@@ -7,12 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshColliderSources.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshObstacle.h"
 
 namespace engine {
 
-NavMeshSystem::NavMeshSystem(World& world) : WorldSystem(world) {
+NavMeshSystem::NavMeshSystem(World& world) : WorldSystem(world), collector_(&NavMeshColliderSources::Collect) {
     // Made after the scene was built (by its first agent or query): that scene still needs its mesh.
     bakePending_ = world.activeSceneIndex() >= 0;
 }

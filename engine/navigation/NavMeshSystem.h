@@ -35,10 +35,12 @@ public:
     // ---- baking ----------------------------------------------------------------------------------
     // Read at the next bake; a scene sets them in its builder.
     NavMeshBuildSettings& settings() noexcept { return settings_; }
-    // Replaces the collector used when a scene is built (the default gathers nothing).
+    // Replaces the collector used when a scene is built (by default the scene's static solid
+    // colliders on walkable layers, NavMeshColliderSources::Collect).
     void SetSourceCollector(NavMeshSourceCollector collector);
     // Bakes `sources` into a new mesh, replacing the current one, and places every enabled agent
-    // on it. False when nothing walkable came of it (the mesh is then empty).
+    // on it (their routes end; carving obstacles cut their holes again on the next frame). False
+    // when nothing walkable came of it (the mesh is then empty).
     bool Bake(const std::vector<NavMeshBuildSource>& sources);
     // Collects the loaded scene's sources and bakes them.
     bool BakeScene();

@@ -111,26 +111,7 @@ void SequenceCore::MoveTo(double p) {
     fresh_ = false;
 }
 
-void SequenceCore::Goto(double seconds) {
-    if (killed_) return;
-    if (!TargetAlive()) {
-        KillSilently();
-        return;
-    }
-    const double full = FullDuration();
-    const double t = std::clamp(seconds, 0.0, full);
-    position_ = t;
-    if (t < delay) return;
-    if (!started_ && !Arm()) return;
-
-    const bool ended = loops >= 0 && t >= full;
-    int loop = std::max(0, loops - 1);
-    double frac = 1;
-    if (length_ > 0 && !ended) {
-        double passes = (t - delay) / length_;
-        loop = int(std::floor(passes));
-        frac = passes - loop;
-    }
+void SequenceCore::Show(int loop, double frac) {
     const bool yoyo = loopType == LoopType::Yoyo;
     // Play out the loops this step has left behind, each to its end.
     while (loopShown_ < loop && !killed_) {
@@ -142,12 +123,6 @@ void SequenceCore::Goto(double seconds) {
     float u = float(frac);
     if (yoyo && (loop & 1)) u = 1 - u;
     MoveTo(double(Eased(u)) * length_);
-    if (killed_) return;
-    Call(onUpdate, "OnUpdate");
-    if (ended && !complete_ && !killed_) {
-        complete_ = true;
-        Call(onComplete, "OnComplete");
-    }
 }
 
 // ---- handle --------------------------------------------------------------------------------------
@@ -155,17 +130,17 @@ void SequenceCore::Goto(double seconds) {
 SequenceCore* Sequence::Seq() const { return dynamic_cast<SequenceCore*>(Core()); }
 
 Sequence Sequence::Append(const TweenHandle& tween) const {
-    if (SequenceCore* s = Seq()) s->Append(TweenCore::Resolve(tween.id()));
+    if (SequenceCore* s = Seq()) s->Append(tween.core());
     return self();
 }
 
 Sequence Sequence::Join(const TweenHandle& tween) const {
-    if (SequenceCore* s = Seq()) s->Join(TweenCore::Resolve(tween.id()));
+    if (SequenceCore* s = Seq()) s->Join(tween.core());
     return self();
 }
 
 Sequence Sequence::Insert(float atSeconds, const TweenHandle& tween) const {
-    if (SequenceCore* s = Seq()) s->Insert(atSeconds, TweenCore::Resolve(tween.id()));
+    if (SequenceCore* s = Seq()) s->Insert(atSeconds, tween.core());
     return self();
 }
 

@@ -28,7 +28,6 @@ public:
     double length() const noexcept { return length_; }
 
     bool TargetAlive() const override;
-    void Goto(double seconds) override;
     void Rewind() override;
     void KillSilently() override;
 
@@ -41,6 +40,8 @@ private:
         double time;
         std::function<void()> fn;
     };
+    void Show(int loop, double frac) override;
+    void ShowBeforeDelay() override {}
     bool Adopt(TweenCore* tween, double start);
     void Extend(double end);
     void MoveTo(double p);
@@ -69,7 +70,7 @@ public:
     Sequence AppendCallback(std::function<void()> callback) const;
     Sequence InsertCallback(float atSeconds, std::function<void()> callback) const;
     // As a member of another sequence.
-    TweenHandle AsTween() const { return TweenHandle(id_); }
+    TweenHandle AsTween() const { return TweenHandle(tween_.Get()); }
 
 private:
     SequenceCore* Seq() const;

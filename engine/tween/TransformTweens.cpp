@@ -53,30 +53,22 @@ void RotateTween::Apply(float eased, int loopOffset) {
         t->SetRotation(q);
 }
 
-// ---- punch ---------------------------------------------------------------------------------------
+// ---- offsets -------------------------------------------------------------------------------------
 
-PunchTween::PunchTween(Transform* transform, TransformProperty property, const Vector3& punch, float seconds, int vibrato,
-                       float elasticity)
-    : transform_(transform), property_(property), punch_(punch), vibrato_(std::max(1, vibrato)),
-      elasticity_(math::Clamp01(elasticity)) {
+OffsetTween::OffsetTween(Transform* transform, TransformProperty property, float seconds)
+    : transform_(transform), property_(property) {
     duration = seconds;
     ease = Ease::Linear;
     SetTarget(transform);
 }
 
-void PunchTween::Begin() {
+void OffsetTween::Begin() {
     Transform* t = transform_.Get();
     start_ = property_ == TransformProperty::Scale ? t->GetLocalScale() : t->GetLocalPosition();
     startRotation_ = t->GetLocalRotation();
 }
 
-void PunchTween::Apply(float eased, int) {
-    Vector3 offset{0, 0, 0};
-    if (eased < 1) {
-        float swing = std::sin(eased * float(vibrato_) * math::PI);
-        if (swing < 0) swing *= elasticity_;
-        offset = punch_ * (swing * (1 - eased));
-    }
+void OffsetTween::SetOffset(const Vector3& offset) {
     Transform* t = transform_.Get();
     switch (property_) {
         case TransformProperty::Position: t->SetLocalPosition(start_ + offset); break;
@@ -85,21 +77,32 @@ void PunchTween::Apply(float eased, int) {
     }
 }
 
+// ---- punch ---------------------------------------------------------------------------------------
+
+PunchTween::PunchTween(Transform* transform, TransformProperty property, const Vector3& punch, float seconds, int vibrato,
+                       float elasticity)
+    : OffsetTween(transform, property, seconds), punch_(punch), vibrato_(std::max(1, vibrato)),
+      elasticity_(math::Clamp01(elasticity)) {}
+
+void PunchTween::Apply(float eased, int) {
+    Vector3 offset{0, 0, 0};
+    if (eased < 1) {
+        float swing = std::sin(eased * float(vibrato_) * math::PI);
+        if (swing < 0) swing *= elasticity_;
+        offset = punch_ * (swing * (1 - eased));
+    }
+    SetOffset(offset);
+}
+
 // ---- shake ---------------------------------------------------------------------------------------
 
 ShakeTween::ShakeTween(Transform* transform, TransformProperty property, float seconds, const Vector3& strength,
                        int vibrato, float randomness, bool fadeOut, uint64_t seed)
-    : transform_(transform), property_(property), strength_(strength), vibrato_(std::max(1, vibrato)),
-      randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut), seed_(seed) {
-    duration = seconds;
-    ease = Ease::Linear;
-    SetTarget(transform);
-}
+    : OffsetTween(transform, property, seconds), strength_(strength), vibrato_(std::max(1, vibrato)),
+      randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut), seed_(seed) {}
 
 void ShakeTween::Begin() {
-    Transform* t = transform_.Get();
-    start_ = property_ == TransformProperty::Scale ? t->GetLocalScale() : t->GetLocalPosition();
-    startRotation_ = t->GetLocalRotation();
+    OffsetTween::Begin();
 
     Random random(seed_ != 0 ? seed_ : uint64_t(Random::Shared().Range(1, INT_MAX)));
     const int n = std::max(2, int(std::lround(double(duration) * vibrato_)));
@@ -123,16 +126,7 @@ void ShakeTween::Apply(float eased, int) {
     int i = std::min(int(s), n - 1);
     float f = s - float(i);
     Vector3 from = i == 0 ? Vector3{0, 0, 0} : points_[size_t(i - 1)];
-    Set(from + (points_[size_t(i)] - from) * f);
-}
-
-void ShakeTween::Set(const Vector3& offset) {
-    Transform* t = transform_.Get();
-    switch (property_) {
-        case TransformProperty::Position: t->SetLocalPosition(start_ + offset); break;
-        case TransformProperty::Scale: t->SetLocalScale(start_ + offset); break;
-        case TransformProperty::Rotation: t->SetLocalRotation(startRotation_ * math::Euler(offset)); break;
-    }
+    SetOffset(from + (points_[size_t(i)] - from) * f);
 }
 
 }  // namespace engine

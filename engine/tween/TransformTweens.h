@@ -44,7 +44,22 @@ private:
     float angle_ = 0;
 };
 
-class PunchTween final : public TweenCore {
+// Base of punches and shakes: an offset from the local value the transform had at the start.
+class OffsetTween : public TweenCore {
+protected:
+    OffsetTween(Transform* transform, TransformProperty property, float seconds);
+    void Begin() override;
+    // Shows the start value plus `offset` (a turn by `offset` degrees for rotations).
+    void SetOffset(const Vector3& offset);
+
+private:
+    Ref<Transform> transform_;
+    TransformProperty property_;
+    Vector3 start_{0, 0, 0};
+    Quaternion startRotation_{1, 0, 0, 0};
+};
+
+class PunchTween final : public OffsetTween {
 public:
     // Swings the value by up to `punch` and back: `vibrato` half swings over the tween, shrinking
     // to rest; `elasticity` in [0, 1] is how far it swings past the start on the way back.
@@ -52,20 +67,15 @@ public:
                float elasticity);
 
 protected:
-    void Begin() override;
     void Apply(float eased, int loopOffset) override;
 
 private:
-    Ref<Transform> transform_;
-    TransformProperty property_;
     Vector3 punch_;
     int vibrato_;
     float elasticity_;
-    Vector3 start_{0, 0, 0};
-    Quaternion startRotation_{1, 0, 0, 0};
 };
 
-class ShakeTween final : public TweenCore {
+class ShakeTween final : public OffsetTween {
 public:
     // About `vibrato` jolts per second of up to `strength` (per axis); each jolt turns from the
     // reverse of the last by up to `randomness` degrees; with `fadeOut` they shrink to nothing.
@@ -78,17 +88,11 @@ protected:
     void Apply(float eased, int loopOffset) override;
 
 private:
-    void Set(const Vector3& offset);
-
-    Ref<Transform> transform_;
-    TransformProperty property_;
     Vector3 strength_;
     int vibrato_;
     float randomness_;
     bool fadeOut_;
     uint64_t seed_;
-    Vector3 start_{0, 0, 0};
-    Quaternion startRotation_{1, 0, 0, 0};
     std::vector<Vector3> points_;  // offsets the shake passes through; the last is zero
 };
 

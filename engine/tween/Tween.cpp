@@ -14,15 +14,13 @@ World* WorldOf(const Object* target) {
     return World::Current();
 }
 
-TweenHandle Refused(const char* what) {
-    Log::Error(std::string("Tween: ") + what);
-    return {};
-}
-
 // A tween of a local or world Vector3 of a transform, through its getter and setter.
 template <class Get, class Set>
 TweenHandle TransformValue(Transform* transform, const Vector3& end, float seconds, Get get, Set set) {
-    if (!transform) return Refused("no transform to tween");
+    if (!transform) {
+        Log::Error("Tween: there is no transform to tween");
+        return {};
+    }
     Ref<Transform> ref(transform);
     return Tween::To([ref, get] { return (ref.Get()->*get)(); }, [ref, set](const Vector3& v) { (ref.Get()->*set)(v); }, end,
                      seconds, transform);
@@ -32,7 +30,10 @@ TweenHandle TransformValue(Transform* transform, const Vector3& end, float secon
 
 TweenHandle Tween::Add(std::unique_ptr<TweenCore> tween, const Object* target) {
     World* world = WorldOf(target);
-    if (!world) return Refused("no world is running");
+    if (!world) {
+        Log::Error("Tween: no world is running to play it");
+        return {};
+    }
     return TweenHandle(world->GetSystem<TweenSystem>().Add(std::move(tween)));
 }
 
@@ -48,56 +49,44 @@ TweenHandle Tween::LocalMove(Transform* transform, const Vector3& endPosition, f
     return TransformValue(transform, endPosition, seconds, &Transform::GetLocalPosition, &Transform::SetLocalPosition);
 }
 
+TweenHandle Tween::Refused() {
+    Log::Error("Tween: there is no transform to tween");
+    return {};
+}
+
 TweenHandle Tween::Rotate(Transform* transform, const Vector3& angles, float seconds, RotateMode mode) {
-    if (!transform) return Refused("no transform to rotate");
-    return Add(std::make_unique<RotateTween>(transform, angles, seconds, mode, false), transform);
+    return AddOn<RotateTween>(transform, angles, seconds, mode, false);
 }
 
 TweenHandle Tween::LocalRotate(Transform* transform, const Vector3& angles, float seconds, RotateMode mode) {
-    if (!transform) return Refused("no transform to rotate");
-    return Add(std::make_unique<RotateTween>(transform, angles, seconds, mode, true), transform);
+    return AddOn<RotateTween>(transform, angles, seconds, mode, true);
 }
 
 TweenHandle Tween::PunchPosition(Transform* transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {
-    if (!transform) return Refused("no transform to punch");
-    return Add(std::make_unique<PunchTween>(transform, TransformProperty::Position, punch, seconds, vibrato, elasticity),
-               transform);
+    return AddOn<PunchTween>(transform, TransformProperty::Position, punch, seconds, vibrato, elasticity);
 }
 
 TweenHandle Tween::PunchScale(Transform* transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {
-    if (!transform) return Refused("no transform to punch");
-    return Add(std::make_unique<PunchTween>(transform, TransformProperty::Scale, punch, seconds, vibrato, elasticity),
-               transform);
+    return AddOn<PunchTween>(transform, TransformProperty::Scale, punch, seconds, vibrato, elasticity);
 }
 
 TweenHandle Tween::PunchRotation(Transform* transform, const Vector3& punch, float seconds, int vibrato, float elasticity) {
-    if (!transform) return Refused("no transform to punch");
-    return Add(std::make_unique<PunchTween>(transform, TransformProperty::Rotation, punch, seconds, vibrato, elasticity),
-               transform);
+    return AddOn<PunchTween>(transform, TransformProperty::Rotation, punch, seconds, vibrato, elasticity);
 }
 
 TweenHandle Tween::ShakePosition(Transform* transform, float seconds, const Vector3& strength, int vibrato,
                                  float randomness, bool fadeOut, uint64_t seed) {
-    if (!transform) return Refused("no transform to shake");
-    return Add(std::make_unique<ShakeTween>(transform, TransformProperty::Position, seconds, strength, vibrato, randomness,
-                                            fadeOut, seed),
-               transform);
+    return AddOn<ShakeTween>(transform, TransformProperty::Position, seconds, strength, vibrato, randomness, fadeOut, seed);
 }
 
 TweenHandle Tween::ShakeRotation(Transform* transform, float seconds, const Vector3& strength, int vibrato,
                                  float randomness, bool fadeOut, uint64_t seed) {
-    if (!transform) return Refused("no transform to shake");
-    return Add(std::make_unique<ShakeTween>(transform, TransformProperty::Rotation, seconds, strength, vibrato, randomness,
-                                            fadeOut, seed),
-               transform);
+    return AddOn<ShakeTween>(transform, TransformProperty::Rotation, seconds, strength, vibrato, randomness, fadeOut, seed);
 }
 
 TweenHandle Tween::ShakeScale(Transform* transform, float seconds, const Vector3& strength, int vibrato, float randomness,
                               bool fadeOut, uint64_t seed) {
-    if (!transform) return Refused("no transform to shake");
-    return Add(std::make_unique<ShakeTween>(transform, TransformProperty::Scale, seconds, strength, vibrato, randomness,
-                                            fadeOut, seed),
-               transform);
+    return AddOn<ShakeTween>(transform, TransformProperty::Scale, seconds, strength, vibrato, randomness, fadeOut, seed);
 }
 
 TweenHandle Tween::DelayedCall(float delaySeconds, std::function<void()> callback, bool ignoreTimeScale) {
@@ -110,7 +99,7 @@ TweenHandle Tween::DelayedCall(float delaySeconds, std::function<void()> callbac
 
 Sequence Tween::NewSequence() {
     TweenHandle h = Add(std::make_unique<SequenceCore>(), nullptr);
-    return Sequence(h.id());
+    return Sequence(h.core());
 }
 
 int Tween::Kill(const Object* target, bool complete) {

@@ -76,6 +76,13 @@ public:
 private:
     // Hands the tween to the tween system of the target's world, or of the running one.
     static TweenHandle Add(std::unique_ptr<TweenCore> tween, const Object* target);
+    // A tween of kind T made on `transform` (T's constructor takes the transform first).
+    template <class T, class... Args>
+    static TweenHandle AddOn(Transform* transform, Args&&... args) {
+        if (!transform) return Refused();
+        return Add(std::make_unique<T>(transform, std::forward<Args>(args)...), transform);
+    }
+    static TweenHandle Refused();
 };
 
 }  // namespace engine

@@ -4,51 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-
-// Slot table behind TweenId, like the object registry: a removed tween's id never resolves again.
-struct Slot {
-    TweenCore* tween = nullptr;
-    uint32_t generation = 1;
-};
-std::vector<Slot> g_slots(1);
-std::vector<uint32_t> g_free;
-
-}  // namespace
-
-TweenCore::TweenCore() {
-    uint32_t index;
-    if (!g_free.empty()) {
-        index = g_free.back();
-        g_free.pop_back();
-    } else {
-        index = uint32_t(g_slots.size());
-        g_slots.emplace_back();
-    }
-    g_slots[index].tween = this;
-    id_ = {index, g_slots[index].generation};
-}
-
-TweenCore::~TweenCore() {
-    Slot& s = g_slots[id_.index];
-    s.tween = nullptr;
-    ++s.generation;
-    g_free.push_back(id_.index);
-}
-
-TweenCore* TweenCore::Resolve(TweenId id) noexcept {
-    if (id.index == 0 || id.index >= g_slots.size()) return nullptr;
-    const Slot& s = g_slots[id.index];
-    return s.generation == id.generation ? s.tween : nullptr;
-}
-
 void TweenCore::SetTarget(const Object* target) {
     hasTarget_ = target != nullptr;
     target_ = const_cast<Object*>(target);
@@ -99,7 +60,7 @@ void TweenCore::Goto(double seconds) {
     const double t = std::clamp(seconds, 0.0, full);
     position_ = t;
     if (t < delay) {
-        if (begun_) Apply(Eased(0), 0);  // a sequence playing back over the delay
+        ShowBeforeDelay();
         return;
     }
     if (!started_ && !Arm()) return;
@@ -112,15 +73,23 @@ void TweenCore::Goto(double seconds) {
         loop = int(std::floor(passes));
         frac = passes - loop;
     }
-    float u = float(frac);
-    if (loopType == LoopType::Yoyo && (loop & 1)) u = 1 - u;
-    Apply(Eased(u), loopType == LoopType::Incremental ? loop : 0);
+    Show(loop, frac);
     if (killed_) return;
     Call(onUpdate, "OnUpdate");
     if (ended && !complete_ && !killed_) {
         complete_ = true;
         Call(onComplete, "OnComplete");
     }
+}
+
+void TweenCore::Show(int loop, double frac) {
+    float u = float(frac);
+    if (loopType == LoopType::Yoyo && (loop & 1)) u = 1 - u;
+    Apply(Eased(u), loopType == LoopType::Incremental ? loop : 0);
+}
+
+void TweenCore::ShowBeforeDelay() {
+    if (begun_) Apply(Eased(0), 0);
 }
 
 void TweenCore::Rewind() {

@@ -7,9 +7,8 @@
 // sequence can drive its members from its own clock the same way the system drives a free tween.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -25,29 +24,17 @@ enum class LoopType {
 
 class SequenceCore;
 
-// {slot, generation} of a tween; slot 0 is the null id.
-struct TweenId {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    constexpr bool IsNull() const noexcept { return index == 0; }
-};
-
-class TweenCore {
+// A tween is an engine object, so handles to it are Refs that read as empty once it is removed.
+class TweenCore : public Object {
 public:
-    TweenCore();
-    virtual ~TweenCore();
-    TweenCore(const TweenCore&) = delete;
-    TweenCore& operator=(const TweenCore&) = delete;
-
-    // The live tween of an id, or nullptr once it has been removed.
-    static TweenCore* Resolve(TweenId id) noexcept;
+    std::string DescribeForLog() const override { return "Tween"; }
 
     // ---- settings (before it starts) -------------------------------------------------------------
     float duration = 0;  // seconds of one loop
     float delay = 0;     // seconds before the first loop
     int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
+    Ease ease = Ease::OutQuad;  // punches, shakes and sequences start Linear
     float overshoot = kDefaultOvershoot;
     float period = 0;
     std::function<float(float)> customEase;  // replaces `ease` when set
@@ -57,7 +44,6 @@ public:
     std::function<void()> onStart, onUpdate, onComplete;
 
     // ---- state ---------------------------------------------------------------------------------
-    TweenId id() const noexcept { return id_; }
     bool started() const noexcept { return started_; }
     bool complete() const noexcept { return complete_; }
     bool killed() const noexcept { return killed_; }
@@ -75,7 +61,7 @@ public:
 
     // Moves to `seconds` (delay included; clamped to the full duration), applies the value and
     // fires onStart / onUpdate / onComplete as they come. A dead target kills it silently.
-    virtual void Goto(double seconds);
+    void Goto(double seconds);
     // Back to the start value with its callbacks armed again (a restarting sequence).
     virtual void Rewind();
     // Removes it at the next sweep; with `complete`, first jumps to its end and completes.
@@ -93,11 +79,14 @@ protected:
     // Shows the value at eased fraction `eased` of loop `loopOffset` (loops completed so far for
     // incremental loops, else 0).
     virtual void Apply(float eased, int loopOffset) {}
+    // Shows fraction `frac` (not yet eased) of loop `loop`, after the delay.
+    virtual void Show(int loop, double frac);
+    // Shows the time before the delay ends (a sequence playing back over it).
+    virtual void ShowBeforeDelay();
     float Eased(float t) const;
     void Call(const std::function<void()>& fn, const char* what);
     bool Arm();  // first start after the delay: Begin once, onStart; false when that killed it
 
-    TweenId id_;
     bool started_ = false;
     bool begun_ = false;
     bool complete_ = false;

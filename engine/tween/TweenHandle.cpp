@@ -9,7 +9,7 @@ namespace engine {
 
 template <class Self>
 TweenCore* TweenHandleBase<Self>::Core() const {
-    TweenCore* t = TweenCore::Resolve(id_);
+    TweenCore* t = tween_.Get();
     return t && !t->killed() ? t : nullptr;
 }
 

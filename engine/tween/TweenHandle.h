@@ -16,7 +16,7 @@ template <class Self>
 class TweenHandleBase {
 public:
     TweenHandleBase() = default;
-    explicit TweenHandleBase(TweenId id) : id_(id) {}
+    explicit TweenHandleBase(TweenCore* tween) : tween_(tween) {}
 
     // Easing of each loop; `overshoot` is the Back overshoot or the Elastic amplitude, `period`
     // the Elastic period. A curve function (fraction in, eased fraction out) replaces the named one.
@@ -50,7 +50,8 @@ public:
     // Seconds of one loop.
     float Duration() const;
     int CompletedLoops() const;
-    TweenId id() const noexcept { return id_; }
+    // Engine internals: the tween, while it exists.
+    TweenCore* core() const noexcept { return tween_.Get(); }
 
 protected:
     // The tween while it is active, else nullptr.
@@ -59,7 +60,7 @@ protected:
     bool Controllable(const char* what) const;
     Self& self() const { return *static_cast<Self*>(const_cast<TweenHandleBase*>(this)); }
 
-    TweenId id_;
+    Ref<TweenCore> tween_;
 };
 
 class TweenHandle : public TweenHandleBase<TweenHandle> {

@@ -8,10 +8,10 @@ namespace engine {
 
 TweenSystem::~TweenSystem() = default;
 
-TweenId TweenSystem::Add(std::unique_ptr<TweenCore> tween) {
-    TweenId id = tween->id();
+TweenCore* TweenSystem::Add(std::unique_ptr<TweenCore> tween) {
+    TweenCore* raw = tween.get();
     tweens_.push_back(std::move(tween));
-    return id;
+    return raw;
 }
 
 void TweenSystem::OnUpdate() {

@@ -22,7 +22,7 @@ public:
     void OnUpdate() override;
 
     // Takes a new tween; it first moves on the next update.
-    TweenId Add(std::unique_ptr<TweenCore> tween);
+    TweenCore* Add(std::unique_ptr<TweenCore> tween);
     // Kills every tween whose target is `target`, completing them first when asked; the count.
     int KillTweensOf(const Object* target, bool complete = false);
     int KillAll(bool complete = false);

@@ -210,9 +210,29 @@ TEST_F(AnimatorTest, NormalModeWaitsWhilePausedUnscaledModeRuns) {
     Animator* unscaled = MakeAnimator(PopupController());
     unscaled->updateMode = AnimatorUpdateMode::UnscaledTime;
     tw->SetTimeScale(0);
+    scaled->SetTrigger("Show");
     tw.Frames(2);
     EXPECT_FLOAT_EQ(scaled->GetCurrentAnimatorStateInfo().normalizedTime, 0.0f);
+    EXPECT_EQ(State(scaled), "Hidden");
     EXPECT_FLOAT_EQ(unscaled->GetCurrentAnimatorStateInfo().normalizedTime, 0.25f);
+    tw->SetTimeScale(1);
+    tw.Frames(1);
+    EXPECT_EQ(State(scaled), "Shown");
+}
+
+TEST_F(AnimatorTest, LoopingExitTimeIsTakenWhenAPassCrossesIt) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddBool("wantWave");
+    c->AddState("Idle", 1, true);
+    c->AddState("Wave", 1);
+    c->AddTransition("Idle", "Wave").When("wantWave").ExitTime(0.5f);
+    Animator* a = MakeAnimator(c);
+    tw.Frames(5);  // 0.625: past the exit time of the first pass
+    a->SetBool("wantWave", true);
+    tw.Frames(6);  // 1.375
+    EXPECT_EQ(State(a), "Idle");
+    tw.Frames(1);  // 1.5: the second pass reaches it
+    EXPECT_EQ(State(a), "Wave");
 }
 
 TEST_F(AnimatorTest, DeactivationReturnsToTheDefaultStateUnlessKept) {

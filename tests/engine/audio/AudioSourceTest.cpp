@@ -9,26 +9,17 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/core/World.h"
+#include "tests/engine/audio/RenderScan.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
+using testing_support::FirstNonZeroFrame;
+using testing_support::LastNonZeroFrame;
 
 namespace {
 
 AudioClipPtr Constant(float value, int frames) {
     return AudioClip::Create("dc", 1, kMixerSampleRate, std::vector<float>(static_cast<size_t>(frames), value));
-}
-
-long FirstNonZeroFrame(const std::vector<float>& out) {
-    for (size_t i = 0; i < out.size(); ++i)
-        if (out[i] != 0.0f) return long(i / 2);
-    return -1;
-}
-
-long LastNonZeroFrame(const std::vector<float>& out) {
-    for (size_t i = out.size(); i-- > 0;)
-        if (out[i] != 0.0f) return long(i / 2);
-    return -1;
 }
 
 // Sources in a world whose mixer the test renders itself (no device).

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/engine/audio/RenderScan.h"
+
 using namespace engine;
+using testing_support::FirstNonZeroFrame;
+using testing_support::LastNonZeroFrame;
 
 namespace {
 
@@ -24,18 +28,6 @@ std::vector<float> Render(Mixer& m, size_t frames, size_t block = 997) {
     std::vector<float> out(frames * 2);
     for (size_t done = 0; done < frames; done += block) m.Render(out.data() + 2 * done, std::min(block, frames - done));
     return out;
-}
-
-long FirstNonZeroFrame(const std::vector<float>& out) {
-    for (size_t i = 0; i < out.size(); ++i)
-        if (out[i] != 0.0f) return long(i / 2);
-    return -1;
-}
-
-long LastNonZeroFrame(const std::vector<float>& out) {
-    for (size_t i = out.size(); i-- > 0;)
-        if (out[i] != 0.0f) return long(i / 2);
-    return -1;
 }
 
 }  // namespace

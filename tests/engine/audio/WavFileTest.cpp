@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-struct WavSpec {
+struct WavLayout {
     uint16_t format = 1;
     uint16_t channels = 1;
     uint32_t rate = 44100;
@@ -37,19 +37,19 @@ void PutTag(std::vector<uint8_t>& b, const char* tag) {
 }
 
 // A RIFF/WAVE file with an extra chunk before the data (as many tools write).
-std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<uint8_t>& data) {
+std::vector<uint8_t> MakeWav(const WavLayout& layout, const std::vector<uint8_t>& data) {
     std::vector<uint8_t> b;
     PutTag(b, "RIFF");
     Put32(b, 0);
     PutTag(b, "WAVE");
     PutTag(b, "fmt ");
     Put32(b, 16);
-    Put16(b, spec.format);
-    Put16(b, spec.channels);
-    Put32(b, spec.rate);
-    Put32(b, spec.rate * spec.channels * spec.bits / 8);
-    Put16(b, uint16_t(spec.channels * spec.bits / 8));
-    Put16(b, spec.bits);
+    Put16(b, layout.format);
+    Put16(b, layout.channels);
+    Put32(b, layout.rate);
+    Put32(b, layout.rate * layout.channels * layout.bits / 8);
+    Put16(b, uint16_t(layout.channels * layout.bits / 8));
+    Put16(b, layout.bits);
     PutTag(b, "LIST");
     Put32(b, 3);
     for (uint8_t c : {'a', 'b', 'c', '\0'}) b.push_back(c);  // odd size plus its pad byte
