@@ -1,0 +1,232 @@
+#include "scenes/ZumbrelPrefabs.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipGenerator.h"
+#include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/TextCatalog.h"
+#include "zumbrel_mode/Base_Zumbrel.h"
+#include "zumbrel_mode/CollectBalanceTrigger.h"
+#include "zumbrel_mode/LockBaseTrigger.h"
+#include "zumbrel_mode/Player_Zumbrel.h"
+#include "zumbrel_mode/ZumbrelEnterTrigger.h"
+#include "zumbrel_mode/ZumbrelHeadInfo.h"
+#include "zumbrel_mode/ZumbrelInWorld.h"
+#include "zumbrel_mode/ZumbrelPoint.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using engine::World;
+using M = ZumbrelBaseMeasures;
+
+constexpr float kLabelScale = 0.01f;        // metres per canvas unit of a world label
+constexpr float kInteractionRadius = 3;     // metres of a creature's prompt trigger
+constexpr float kSlotLabelHeight = 2.6f;    // metres above a slot
+constexpr float kPadSize = 3;               // metres, square
+
+GameObject* Child(World& world, Transform* parent, const std::string& name, const Vector3& localPosition) {
+    GameObject* go = world.CreateGameObject(name, parent);
+    go->transform()->SetLocalPosition(localPosition);
+    return go;
+}
+
+// A solid box of `size` metres whose bottom sits at the child's origin.
+GameObject* SolidBox(World& world, Transform* parent, const std::string& name, const Vector3& localPosition,
+                     const Vector3& size) {
+    GameObject* go = Child(world, parent, name, localPosition);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter({0, size.y * 0.5f, 0});
+    return go;
+}
+
+engine::BoxCollider* TriggerBox(GameObject* go, const Vector3& size, const Vector3& center) {
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize(size);
+    box->SetCenter(center);
+    return box;
+}
+
+engine::NavMeshObstacle* Obstacle(World& world, Transform* parent, const std::string& name, const Vector3& localPosition,
+                                  const Vector3& size) {
+    GameObject* go = Child(world, parent, name, localPosition);
+    auto* obstacle = go->AddComponent<engine::NavMeshObstacle>();
+    obstacle->size = size;
+    obstacle->center = {0, size.y * 0.5f, 0};
+    obstacle->carving = false;
+    return obstacle;
+}
+
+// Where the i-th slot of a floor stands: back row centre, left, right, then the middle and front
+// rows in the same order.
+Vector3 SlotPosition(int index, float height) {
+    static constexpr float kColumns[3] = {0, -M::slotSpacing, M::slotSpacing};
+    static constexpr float kRows[3] = {-5, -1, 3};
+    return {kColumns[index % 3], height, kRows[(index / 3) % 3]};
+}
+
+const engine::AudioClipPtr& SirenClip() {
+    static const engine::AudioClipPtr clip = engine::ClipGenerator::Chirp("siren", 620, 1240, 1.2f, 0.45f);
+    return clip;
+}
+
+zumbrel::ZumbrelPoint* BuildSlot(World& world, Transform* parent, zumbrel::Base_Zumbrel* base, int id,
+                                 const Vector3& localPosition, bool unlocked) {
+    GameObject* slotObject = Child(world, parent, fmt::format("Slot {}", id), localPosition);
+    auto* slot = slotObject->AddComponent<zumbrel::ZumbrelPoint>();
+    slot->id = id;
+    slot->isUnlock = unlocked;
+    slot->mainBase = base;
+    slot->_balanceView = MakeWorldLabel(world, slotObject->transform(), {0, kSlotLabelHeight, 0}, "Pile", 60);
+
+    GameObject* pad = Child(world, slotObject->transform(), "Pad", {0, 0, M::padOffset});
+    TriggerBox(pad, {kPadSize, 1, kPadSize}, {0, 0.5f, 0});
+    pad->AddComponent<zumbrel::CollectBalanceTrigger>()->zumbrelPoint = slot;
+    return slot;
+}
+
+}  // namespace
+
+engine::Text* MakeWorldLabel(World& world, Transform* parent, const Vector3& localPosition, std::string_view name,
+                             float fontSize) {
+    GameObject* canvasObject = Child(world, parent, std::string(name), localPosition);
+    canvasObject->transform()->SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
+    canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 100});
+    canvasObject->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    GameObject* textObject = world.CreateGameObject("Text", canvasObject->transform());
+    textObject->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* text = textObject->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition) {
+    // Rarer creatures stand taller: 1.2 m for a common one, up to 2.4 m for a legendary one.
+    float height = 1.2f + 0.3f * float(int(definition.rare));
+    std::string name = "Zumbrel " + definition.id;
+    return [height, name](World& world) -> GameObject* {
+        GameObject* root = world.CreateGameObject(name);
+        root->tag = "Zumbrel";
+        auto* body = root->AddComponent<engine::CapsuleCollider>();
+        body->SetRadius(height / 3);
+        body->SetHeight(height);
+        body->SetCenter({0, height * 0.5f, 0});
+        auto* reach = root->AddComponent<engine::SphereCollider>();
+        reach->SetIsTrigger(true);
+        reach->SetRadius(kInteractionRadius);
+        reach->SetCenter({0, 1, 0});
+        auto* creature = root->AddComponent<zumbrel::ZumbrelInWorld>();
+        creature->offset = {0, height + 1.2f, 0};
+
+        GameObject* label = Child(world, root->transform(), "Label", {0, height + 0.4f, 0});
+        label->tag = "Zumbrel";
+        auto* info = label->AddComponent<zumbrel::ZumbrelHeadInfo>();
+        info->_priceView = MakeWorldLabel(world, label->transform(), {0, 0, 0}, "Price", 36);
+        info->_incomeView = MakeWorldLabel(world, label->transform(), {0, 0.35f, 0}, "Income", 36);
+        info->_rareView = MakeWorldLabel(world, label->transform(), {0, 0.7f, 0}, "Rarity", 36);
+        info->_zumbrelNameView = MakeWorldLabel(world, label->transform(), {0, 1.05f, 0}, "Name", 44);
+        return root;
+    };
+}
+
+zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& layout,
+                                        const foundation::TextCatalog& texts) {
+    GameObject* root = world.CreateGameObject(std::string(layout.name));
+    root->transform()->SetPosition(layout.position);
+    root->transform()->SetEulerAngles({0, layout.yawDegrees, 0});
+    Transform* at = root->transform();
+    auto* base = root->AddComponent<zumbrel::Base_Zumbrel>();
+    base->owner = layout.owner;
+    base->_canLock = texts.Get("canLock");
+    base->_cantLock = texts.Get("cantLock");
+    base->_secondDirectory = texts.Get("second");
+    base->_laserWallBlocked = texts.Get("laserWallBlocked");
+    // The base's own trigger: where the real player counts as being at home.
+    TriggerBox(root, {2 * M::halfWidth, M::wallHeight, 2 * M::halfDepth}, {0, M::wallHeight * 0.5f, 0});
+
+    // Walls: back, two sides, and the front on both sides of the opening.
+    const float t = 0.5f;
+    SolidBox(world, at, "Back Wall", {0, 0, -M::halfDepth}, {2 * M::halfWidth, M::wallHeight, t});
+    SolidBox(world, at, "Left Wall", {-M::halfWidth, 0, 0}, {t, M::wallHeight, 2 * M::halfDepth});
+    SolidBox(world, at, "Right Wall", {M::halfWidth, 0, 0}, {t, M::wallHeight, 2 * M::halfDepth});
+    float frontPiece = M::halfWidth - M::openingHalf;
+    SolidBox(world, at, "Front Wall L", {-(M::openingHalf + frontPiece * 0.5f), 0, M::halfDepth},
+             {frontPiece, M::wallHeight, t});
+    SolidBox(world, at, "Front Wall R", {M::openingHalf + frontPiece * 0.5f, 0, M::halfDepth},
+             {frontPiece, M::wallHeight, t});
+
+    // Entrance: a creature of the owner passing the opening takes its slot.
+    GameObject* entrance = Child(world, at, "Entrance", {0, 0, M::halfDepth - 1});
+    TriggerBox(entrance, {2 * M::openingHalf, M::wallHeight, 2}, {0, M::wallHeight * 0.5f, 0});
+    entrance->AddComponent<zumbrel::ZumbrelEnterTrigger>()->owner = layout.owner;
+    base->zumbrelEnterArea = entrance->transform();
+
+    // Ground slots, then the second floor with its slots and ramp.
+    for (int i = 0; i < layout.groundSlots; ++i)
+        base->zumbrelPoints.push_back(BuildSlot(world, at, base, i, SlotPosition(i, 0), true));
+    GameObject* floor2 = Child(world, at, "Second Floor", {0, 0, 0});
+    SolidBox(world, floor2->transform(), "Deck", {0, M::floorHeight - 0.4f, 0},
+             {2 * M::halfWidth, 0.4f, 2 * M::halfDepth});
+    // The ramp climbs outside the right wall, from beside the entrance up to the deck's height at
+    // the back; from its top the deck is a step over the wall.
+    constexpr float kRampLength = 10;
+    float rampDegrees = std::asin(M::floorHeight / kRampLength) * engine::math::RAD2DEG;
+    GameObject* ramp = SolidBox(world, floor2->transform(), "Ramp", {M::halfWidth + 1.5f, M::floorHeight * 0.5f - 0.2f, 0.5f},
+                                {2.5f, 0.4f, kRampLength});
+    ramp->transform()->SetLocalEulerAngles({rampDegrees, 0, 0});
+    for (int i = 0; i < layout.upperSlots; ++i) {
+        int id = layout.groundSlots + i;
+        base->zumbrelPoints.push_back(
+            BuildSlot(world, floor2->transform(), base, id, SlotPosition(i, M::floorHeight), false));
+    }
+    base->_2floor = floor2;
+    base->_obstacle2FloorCollider =
+        Obstacle(world, at, "Second Floor Obstacle", {M::halfWidth + 1.5f, 0, 5}, {2.5f, 2, 2});
+
+    // Lock pad with its title and countdown.
+    GameObject* lockPad = Child(world, at, "Lock Pad", {-(M::halfWidth - 2), 0, M::halfDepth - 3});
+    TriggerBox(lockPad, {2, 1, 2}, {0, 0.5f, 0});
+    lockPad->AddComponent<zumbrel::LockBaseTrigger>()->_mainBase = base;
+    base->lockBaseTrigger = lockPad->transform();
+    base->lockTitle = MakeWorldLabel(world, lockPad->transform(), {0, 2.4f, 0}, "Lock Title", 48);
+    base->timerText = MakeWorldLabel(world, lockPad->transform(), {0, 1.8f, 0}, "Lock Timer", 48);
+
+    // Laser walls: across the front opening and across the top of the ramp.
+    base->laserWall = SolidBox(world, at, "Laser Wall", {0, 0, M::halfDepth}, {2 * M::openingHalf, M::wallHeight, 0.3f});
+    base->laserWall2 = SolidBox(world, floor2->transform(), "Laser Wall 2", {M::halfWidth + 1.5f, M::floorHeight, -3.6f},
+                                {2.5f, M::wallHeight, 0.3f});
+    base->_obstacleAICollider =
+        Obstacle(world, at, "Laser Wall Obstacle", {0, 0, M::halfDepth}, {2 * M::openingHalf, 2, 1});
+    base->_obstacleAICollider2 =
+        Obstacle(world, at, "Laser Wall Obstacle 2", {M::halfWidth + 1.5f, M::floorHeight - 1, -3.6f}, {2.5f, 2, 1.5f});
+    base->laserWall->SetActive(false);
+    base->laserWall2->SetActive(false);
+
+    // The theft siren.
+    auto* siren = root->AddComponent<engine::AudioSource>();
+    siren->playOnAwake = false;
+    siren->SetSpatialBlend(0);
+    base->_audioSource = siren;
+    base->_sirena = SirenClip();
+    return base;
+}
+
+}  // namespace scenes

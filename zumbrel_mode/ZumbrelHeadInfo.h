@@ -1,0 +1,27 @@
+// ZumbrelHeadInfo: the label over a creature: its name, its rarity in the rarity's colour, its
+// income ("$7/sec", or the diamond sprite and "10/hour" for a diamond creature) and its price.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "zumbrel_mode/Zumbrel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace zumbrel {
+
+class ZumbrelHeadInfo final : public engine::Behaviour {
+public:
+    ZumbrelPtr zumbrel;
+    engine::Ref<engine::Text> _zumbrelNameView;
+    engine::Ref<engine::Text> _rareView;
+    engine::Ref<engine::Text> _incomeView;
+    engine::Ref<engine::Text> _priceView;
+
+    void Init(ZumbrelPtr definition);
+    void UpdateDisplay();
+};
+
+}  // namespace zumbrel
