@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "foundation/NicknameList.h"
 #include "foundation/TextCatalog.h"
+#include "zumbrel_mode/Base_Zumbrel.h"
 #include "zumbrel_mode/Player_Zumbrel.h"
 
 namespace foundation {
@@ -17,6 +18,11 @@ void PlayersManager_Zumbrel::Awake() {
 
 void PlayersManager_Zumbrel::Start() {
     if (allPlayers.empty()) engine::Log::Info("Вы не добавили игроков в {PlayersManager}", this);
+}
+
+services::IBase_Zumbrel* PlayersManager_Zumbrel::RealPlayerMainBase() const {
+    const zumbrel::Player_Zumbrel* p = realPlayer.Get();
+    return p ? p->mainBase.Get() : nullptr;
 }
 
 void PlayersManager_Zumbrel::ReadNames() {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "services/rewards/RewardTargets.h"
 
 namespace zumbrel {
 class Player_Zumbrel;
@@ -18,7 +19,7 @@ class Player_Zumbrel;
 
 namespace foundation {
 
-class PlayersManager_Zumbrel : public engine::Behaviour {
+class PlayersManager_Zumbrel : public engine::Behaviour, public services::IPlayersManager_Zumbrel {
 public:
     // The scene's registry; empty before its object is created and after its scene is gone.
     inline static engine::Ref<PlayersManager_Zumbrel> instance;
@@ -52,6 +53,9 @@ public:
     // Every participant (empty without a registry).
     static const std::vector<engine::Ref<zumbrel::Player_Zumbrel>>& GetAllPlayers();
     const std::vector<engine::Ref<zumbrel::Player_Zumbrel>>& _GetAllPlayers() const { return allPlayers; }
+
+    // The real player's base, for the rewarded locks and openings; null without one.
+    services::IBase_Zumbrel* RealPlayerMainBase() const override;
 
     void Awake() override;
     void Start() override;

@@ -8,7 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipGenerator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -217,8 +219,17 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
         Obstacle(world, at, "Laser Wall Obstacle", {0, 0, M::halfDepth}, {2 * M::openingHalf, 2, 1});
     base->_obstacleAICollider2 =
         Obstacle(world, at, "Laser Wall Obstacle 2", {M::halfWidth + 1.5f, M::floorHeight - 1, -3.6f}, {2.5f, 2, 1.5f});
-    base->laserWall->SetActive(false);
-    base->laserWall2->SetActive(false);
+    bool ownWalls = layout.owner && layout.owner->thisRealPlayer;
+    int wallLayer = ownWalls ? kOwnLaserWallLayer : kLaserWallLayer;
+    engine::Layers::SetLayerName(kLaserWallLayer, "LaserWall");
+    engine::Layers::SetLayerName(kOwnLaserWallLayer, "OwnLaserWall");
+    if (ownWalls)
+        world.GetSystem<engine::PhysicsWorld>().IgnoreLayerCollision(layout.owner->gameObject()->layer,
+                                                                     kOwnLaserWallLayer);
+    for (GameObject* wall : {base->laserWall.Get(), base->laserWall2.Get()}) {
+        wall->layer = wallLayer;
+        wall->SetActive(false);
+    }
 
     // The theft siren.
     auto* siren = root->AddComponent<engine::AudioSource>();

@@ -56,6 +56,11 @@ struct ZumbrelBaseMeasures {
     static constexpr float padOffset = 2;     // a slot's pad lies this far towards the entrance
 };
 
+// Physics layers of the laser walls: a locked base's walls stop everyone but the real player at
+// his own base (bots keep out by the navigation obstacles).
+inline constexpr int kLaserWallLayer = 24;
+inline constexpr int kOwnLaserWallLayer = 25;
+
 // A base with its slots (slot i has id i; the ground slots first, in the order the first free
 // one is taken: back row centre, left, right, then the middle and front rows), each with its pad
 // and pile label; the entrance trigger, the lock pad with its title and countdown, the two laser

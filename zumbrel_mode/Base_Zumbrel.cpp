@@ -148,10 +148,10 @@ void Base_Zumbrel::LockBase(float duration, bool save) {
     _laserWallCoroutine = StartCoroutine(LaserWallCountdown(duration, save));
 }
 
-void Base_Zumbrel::OpenLock() {
-    lockTimer = 0;
+void Base_Zumbrel::SetLockTimer(float seconds) {
+    lockTimer = seconds;
     if (IsRealPlayerBase()) {
-        StampLock(0);
+        StampLock(seconds);
         YG::YG2::SaveProgress();
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "foundation/LanguageDirectory.h"
+#include "services/rewards/RewardTargets.h"
 #include "zumbrel_mode/Zumbrel.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ namespace zumbrel {
 class Player_Zumbrel;
 class ZumbrelPoint;
 
-class Base_Zumbrel final : public engine::Behaviour {
+class Base_Zumbrel final : public engine::Behaviour, public services::IBase_Zumbrel {
 public:
     static constexpr float BOT_LOCK_SECONDS = 60;  // a bot's lock from its pad
     static constexpr float SLOT_SAVE_INTERVAL = 5;  // seconds between the real base's slot saves
@@ -83,9 +84,11 @@ public:
     void LockBase();
     // Restarts the countdown with `duration` seconds; a saving lock on the real player's base adds
     // the duration to what remains. Rewarded locks call this with 180 or 600 s.
-    void LockBase(float duration, bool save);
-    // Drops the walls now; on the real player's base the saved lock ends too.
-    void OpenLock();
+    void LockBase(float duration, bool save) override;
+    // Seconds left of the running lock; 0 or less drops the walls at the countdown's next frame
+    // (the rewarded opening). On the real player's base the saved lock takes the same value, so
+    // an opened base stays open at the next start.
+    void SetLockTimer(float seconds) override;
     // The countdown text: the whole seconds left, rounded up, then the suffix.
     void UpdateTimerDisplay();
     // At the real base's start: takes the time since the stamp off the saved lock, restamps, saves.

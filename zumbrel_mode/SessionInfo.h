@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "services/rewards/RewardTargets.h"
 
 namespace engine {
 class Text;
@@ -18,7 +19,7 @@ namespace zumbrel {
 
 enum class BonusType_Zumbrel : int32_t { MoneyX2 = 0, LuckyX2 = 1, Strength = 2 };
 
-class SessionInfo final : public engine::Behaviour {
+class SessionInfo final : public engine::Behaviour, public services::ISessionInfo {
 public:
     inline static engine::Ref<SessionInfo> instance;
 
@@ -39,6 +40,8 @@ public:
     // Grants the bonus for 180 s, restarting its timer when it runs; refused (with a log line)
     // before the start-up or while the application quits.
     void AddBonusType(BonusType_Zumbrel type);
+    // The rewarded-ad grant ("7" money x2, "6" luck x2, "StrengthReward").
+    void AddBonusType(services::BonusType_Zumbrel type) override { AddBonusType(BonusType_Zumbrel(int32_t(type))); }
 
     // The flags, answered only while the component is valid (started, active, not quitting).
     bool IsMoneyX2Active() const { return IsValid() && moneyX2Active; }

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "foundation/PlayersManager_Zumbrel.h"
+#include "foundation/SaveJsonWriter.h"
 #include "foundation/TextCatalog.h"
 #include "foundation/ValueSystem_Zumbrel.h"
 #include "foundation/UTF_Zumbrel.h"
@@ -72,6 +73,11 @@ protected:
     bool withBot = false;                     // a bot participant with its own base
 
     void SetUp() override { YG::YG2::StartUp(tw.world()); }
+
+    // Puts `record` on the device, as a previous run left it; the scene's loader reads it.
+    void Store(const YG::SavesYG& record) {
+        tw.prefs().SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(record));
+    }
 
     // Builds and starts the scene (one frame runs).
     void Build() {
@@ -151,8 +157,8 @@ private:
         w.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
         w.CreateGameObject("Texts")->AddComponent<foundation::UTF_Zumbrel>();
         engine::GameObject* ground = w.CreateGameObject("Ground");
-        ground->transform()->SetPosition({0, -0.5f, 0});
-        ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
+        ground->transform()->SetPosition({20, -0.5f, 5});
+        ground->AddComponent<engine::BoxCollider>()->SetSize({84, 1, 54});
 
         w.CreateGameObject("Rules")->AddComponent<zumbrel::StealRules>()->isCompetition = competition;
         w.CreateGameObject("Session")->AddComponent<zumbrel::SessionInfo>();
