@@ -4,6 +4,7 @@
 #include "foundation/YG2Initializer.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ZumbrelScene.h"
 #include "services/ads/AdMobService.h"
 #include "services/rewards/RewardedAD.h"
 #include "services/telemetry/TelemetryServices.h"
@@ -46,6 +47,7 @@ const char* SceneName(int buildIndex) {
 void RegisterGameScenes(engine::World& world) {
     for (int i = 0; i < kSceneCount; ++i) world.RegisterScene(i, kNames[i], BuildBareScene);
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
+    world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
 }
 
 }  // namespace scenes
