@@ -14,9 +14,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh3D.h"
 #include "foundation/TextCatalog.h"
 #include "zumbrel_mode/Base_Zumbrel.h"
 #include "zumbrel_mode/CollectBalanceTrigger.h"
@@ -40,6 +39,11 @@ constexpr float kLabelScale = 0.01f;        // metres per canvas unit of a world
 constexpr float kInteractionRadius = 3;     // metres of a creature's prompt trigger
 constexpr float kSlotLabelHeight = 2.6f;    // metres above a slot
 constexpr float kPadSize = 3;               // metres, square
+constexpr engine::Color kWallColor{0.55f, 0.58f, 0.66f, 1};
+constexpr engine::Color kLaserColor{1, 0.15f, 0.2f, 0.6f};
+constexpr engine::Color kSlotColor{0.85f, 0.85f, 0.9f, 1};
+constexpr engine::Color kPadColor{0.35f, 0.85f, 0.45f, 1};
+constexpr engine::Color kLockPadColor{0.95f, 0.35f, 0.35f, 1};
 
 GameObject* Child(World& world, Transform* parent, const std::string& name, const Vector3& localPosition) {
     GameObject* go = world.CreateGameObject(name, parent);
@@ -48,12 +52,27 @@ GameObject* Child(World& world, Transform* parent, const std::string& name, cons
 }
 
 // A solid box of `size` metres whose bottom sits at the child's origin.
+// A drawn primitive child of `parent`, scaled to `scale` (the shape's own sizes: see MeshRenderer).
+GameObject* Shape(World& world, Transform* parent, engine::PrimitiveType type, const std::string& name,
+                  const Vector3& localPosition, const Vector3& scale, const engine::Color& color) {
+    GameObject* go = engine::MeshRenderer::CreatePrimitive(world, type, name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(localPosition);
+    go->transform()->SetLocalScale(scale);
+    engine::MaterialPropertyBlock block;
+    block.SetColor(engine::ShaderProperty::ColorId(), color);
+    go->GetComponent<engine::MeshRenderer>()->SetPropertyBlock(block);
+    return go;
+}
+
+// A solid, drawn box of `size` metres whose bottom sits at the child's origin.
 GameObject* SolidBox(World& world, Transform* parent, const std::string& name, const Vector3& localPosition,
-                     const Vector3& size) {
+                     const Vector3& size, const engine::Color& color = kWallColor) {
     GameObject* go = Child(world, parent, name, localPosition);
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetSize(size);
     box->SetCenter({0, size.y * 0.5f, 0});
+    Shape(world, go->transform(), engine::PrimitiveType::Cube, "Mesh", {0, size.y * 0.5f, 0}, size, color);
     return go;
 }
 
@@ -95,36 +114,34 @@ zumbrel::ZumbrelPoint* BuildSlot(World& world, Transform* parent, zumbrel::Base_
     slot->id = id;
     slot->isUnlock = unlocked;
     slot->mainBase = base;
-    slot->_balanceView = MakeWorldLabel(world, slotObject->transform(), {0, kSlotLabelHeight, 0}, "Pile", 60);
+    slot->_balanceView = MakeWorldLabel(world, slotObject->transform(), {0, kSlotLabelHeight, 0}, "Pile", 0.5f);
+    Shape(world, slotObject->transform(), engine::PrimitiveType::Cylinder, "Plate", {0, 0.05f, 0}, {1.6f, 0.05f, 1.6f},
+          kSlotColor);
 
     GameObject* pad = Child(world, slotObject->transform(), "Pad", {0, 0, M::padOffset});
     TriggerBox(pad, {kPadSize, 1, kPadSize}, {0, 0.5f, 0});
     pad->AddComponent<zumbrel::CollectBalanceTrigger>()->zumbrelPoint = slot;
+    Shape(world, pad->transform(), engine::PrimitiveType::Cube, "Mat", {0, 0.02f, 0}, {kPadSize - 0.4f, 0.04f, kPadSize - 0.4f},
+          kPadColor);
     return slot;
 }
 
 }  // namespace
 
-engine::Text* MakeWorldLabel(World& world, Transform* parent, const Vector3& localPosition, std::string_view name,
-                             float fontSize) {
-    GameObject* canvasObject = Child(world, parent, std::string(name), localPosition);
-    canvasObject->transform()->SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
-    canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta({400, 100});
-    canvasObject->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
-    GameObject* textObject = world.CreateGameObject("Text", canvasObject->transform());
-    textObject->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* text = textObject->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
+engine::TextMesh3D* MakeWorldLabel(World& world, Transform* parent, const Vector3& localPosition,
+                                   std::string_view name, float lineHeight) {
+    GameObject* go = Child(world, parent, std::string(name), localPosition);
+    auto* text = go->AddComponent<engine::TextMesh3D>();
+    text->size = lineHeight;
+    text->outlineWidth = 0.2f;
     return text;
 }
 
-engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition) {
+engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engine::Color& bodyColor) {
     // Rarer creatures stand taller: 1.2 m for a common one, up to 2.4 m for a legendary one.
     float height = 1.2f + 0.3f * float(int(definition.rare));
     std::string name = "Zumbrel " + definition.id;
-    return [height, name](World& world) -> GameObject* {
+    return [height, name, bodyColor](World& world) -> GameObject* {
         GameObject* root = world.CreateGameObject(name);
         root->tag = "Zumbrel";
         auto* body = root->AddComponent<engine::CapsuleCollider>();
@@ -137,14 +154,16 @@ engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition) {
         reach->SetCenter({0, 1, 0});
         auto* creature = root->AddComponent<zumbrel::ZumbrelInWorld>();
         creature->offset = {0, height + 1.2f, 0};
+        Shape(world, root->transform(), engine::PrimitiveType::Capsule, "Body", {0, height * 0.5f, 0},
+              {height * 2 / 3, height * 0.5f, height * 2 / 3}, bodyColor);
 
         GameObject* label = Child(world, root->transform(), "Label", {0, height + 0.4f, 0});
         label->tag = "Zumbrel";
         auto* info = label->AddComponent<zumbrel::ZumbrelHeadInfo>();
-        info->_priceView = MakeWorldLabel(world, label->transform(), {0, 0, 0}, "Price", 36);
-        info->_incomeView = MakeWorldLabel(world, label->transform(), {0, 0.35f, 0}, "Income", 36);
-        info->_rareView = MakeWorldLabel(world, label->transform(), {0, 0.7f, 0}, "Rarity", 36);
-        info->_zumbrelNameView = MakeWorldLabel(world, label->transform(), {0, 1.05f, 0}, "Name", 44);
+        info->_priceView = MakeWorldLabel(world, label->transform(), {0, 0, 0}, "Price", 0.3f);
+        info->_incomeView = MakeWorldLabel(world, label->transform(), {0, 0.35f, 0}, "Income", 0.3f);
+        info->_rareView = MakeWorldLabel(world, label->transform(), {0, 0.7f, 0}, "Rarity", 0.3f);
+        info->_zumbrelNameView = MakeWorldLabel(world, label->transform(), {0, 1.05f, 0}, "Name", 0.38f);
         return root;
     };
 }
@@ -208,13 +227,16 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
     TriggerBox(lockPad, {2, 1, 2}, {0, 0.5f, 0});
     lockPad->AddComponent<zumbrel::LockBaseTrigger>()->_mainBase = base;
     base->lockBaseTrigger = lockPad->transform();
-    base->lockTitle = MakeWorldLabel(world, lockPad->transform(), {0, 2.4f, 0}, "Lock Title", 48);
-    base->timerText = MakeWorldLabel(world, lockPad->transform(), {0, 1.8f, 0}, "Lock Timer", 48);
+    base->lockTitle = MakeWorldLabel(world, lockPad->transform(), {0, 2.4f, 0}, "Lock Title", 0.45f);
+    base->timerText = MakeWorldLabel(world, lockPad->transform(), {0, 1.8f, 0}, "Lock Timer", 0.45f);
+    Shape(world, lockPad->transform(), engine::PrimitiveType::Cube, "Mat", {0, 0.02f, 0}, {1.8f, 0.04f, 1.8f},
+          kLockPadColor);
 
     // Laser walls: across the front opening and across the top of the ramp.
-    base->laserWall = SolidBox(world, at, "Laser Wall", {0, 0, M::halfDepth}, {2 * M::openingHalf, M::wallHeight, 0.3f});
+    base->laserWall = SolidBox(world, at, "Laser Wall", {0, 0, M::halfDepth}, {2 * M::openingHalf, M::wallHeight, 0.3f},
+                               kLaserColor);
     base->laserWall2 = SolidBox(world, floor2->transform(), "Laser Wall 2", {M::halfWidth + 1.5f, M::floorHeight, -3.6f},
-                                {2.5f, M::wallHeight, 0.3f});
+                                {2.5f, M::wallHeight, 0.3f}, kLaserColor);
     base->_obstacleAICollider =
         Obstacle(world, at, "Laser Wall Obstacle", {0, 0, M::halfDepth}, {2 * M::openingHalf, 2, 1});
     base->_obstacleAICollider2 =

@@ -10,7 +10,7 @@
 #include "zumbrel_mode/Zumbrel.h"
 
 namespace engine {
-class Text;
+class TextMesh3D;
 class Transform;
 }  // namespace engine
 
@@ -25,15 +25,15 @@ class Player_Zumbrel;
 
 namespace scenes {
 
-// A world-space label `localPosition` above `parent`: a canvas of 1 m per 100 units holding one
-// text of `fontSize` units, centred.
-engine::Text* MakeWorldLabel(engine::World& world, engine::Transform* parent, const engine::Vector3& localPosition,
-                             std::string_view name, float fontSize = 40);
+// A world text `localPosition` above `parent`, facing the camera, `lineHeight` metres tall.
+engine::TextMesh3D* MakeWorldLabel(engine::World& world, engine::Transform* parent,
+                                   const engine::Vector3& localPosition, std::string_view name, float lineHeight = 0.4f);
 
 // The world template of a creature: an object tagged "Zumbrel" with a solid capsule, the trigger
-// sphere of its prompt (radius 3), ZumbrelInWorld and the label over its head. The definition
-// decides the body's size (rarer is larger).
-engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition);
+// sphere of its prompt (radius 3), ZumbrelInWorld, a body of the rarity's colour and the label
+// over its head. Rarer creatures stand taller.
+engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition,
+                                 const engine::Color& bodyColor = engine::Color::White());
 
 // Values of one base; the base's front (entrance) faces its local +z.
 struct ZumbrelBaseLayout {

@@ -11,6 +11,7 @@
 #include "foundation/WorldCharacteristic.h"
 #include "foundation/YG2Initializer.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ZumbrelSceneContent.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/Player_Zumbrel.h"
@@ -47,12 +48,18 @@ void BuildZumbrelScene(engine::World& world) {
     playerSettings.position = kPlayerSpawn;
     prefabs::ZumbrelPlayerRig player = prefabs::BuildZumbrelRealPlayer(world, playerSettings);
     prefabs::BuildZumbrelCamera(world, player);
-    prefabs::BuildZumbrelHud(world, player.input);
+    prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
 
     engine::GameObject* registry = world.CreateGameObject("PlayersManager_Zumbrel");
     auto* players = registry->AddComponent<foundation::PlayersManager_Zumbrel>();
     players->allPlayers.emplace_back(player.player);
-    for (const engine::Vector3& spawn : kBotSpawns) players->allPlayers.emplace_back(prefabs::BuildZumbrelBot(world, spawn));
+    ZumbrelSceneActors actors{.realPlayer = player.player, .bots = {}, .wallet = hud.wallet};
+    for (const engine::Vector3& spawn : kBotSpawns) {
+        actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn));
+        players->allPlayers.emplace_back(actors.bots.back());
+    }
+    // The mode itself: bonuses, market, bases.
+    BuildZumbrelSceneContent(world, actors);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;

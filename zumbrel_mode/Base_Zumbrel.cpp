@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshObstacle.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "foundation/Notices.h"
 #include "foundation/UTF_Zumbrel.h"
 #include "foundation/YG2.h"
@@ -167,7 +167,7 @@ void Base_Zumbrel::ShowLocked(bool locked) {
     SetActive(laserWall2, locked);
     SetCarving(_obstacleAICollider, locked);
     SetCarving(_obstacleAICollider2, locked);
-    if (engine::Text* title = lockTitle.Get()) {
+    if (engine::TextMesh3D* title = lockTitle.Get()) {
         title->SetText(UTF_Zumbrel::ReadLanguageDirectory(locked ? _cantLock : _canLock));
         title->color = locked ? _lockColor : _unlocklColor;
     }
@@ -202,7 +202,7 @@ engine::Routine Base_Zumbrel::LaserWallCountdown(float duration, bool needSave) 
 
 void Base_Zumbrel::UpdateTimerDisplay() {
     shownSeconds_ = int(std::ceil(std::max(lockTimer, 0.0f)));
-    if (engine::Text* text = timerText.Get())
+    if (engine::TextMesh3D* text = timerText.Get())
         text->SetText(fmt::format("{}{}", shownSeconds_, UTF_Zumbrel::ReadLanguageDirectory(_secondDirectory)));
 }
 

@@ -26,7 +26,7 @@ class AudioClip;
 class AudioSource;
 class GameObject;
 class NavMeshObstacle;
-class Text;
+class TextMesh3D;
 class Transform;
 }  // namespace engine
 
@@ -46,8 +46,8 @@ public:
     engine::Ref<engine::Transform> lockBaseTrigger;   // the lock pad bots walk to
     engine::Ref<engine::GameObject> laserWall;
     engine::Ref<engine::GameObject> laserWall2;
-    engine::Ref<engine::Text> lockTitle;  // the pad's title
-    engine::Ref<engine::Text> timerText;  // the lock countdown
+    engine::Ref<engine::TextMesh3D> lockTitle;  // the pad's title
+    engine::Ref<engine::TextMesh3D> timerText;  // the lock countdown
     bool isLocked = false;
     float lockTimer = 0;  // seconds left of the running lock
     foundation::LanguageDirectory _canLock;          // pad title while unlocked

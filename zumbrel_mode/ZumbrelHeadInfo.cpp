@@ -1,6 +1,6 @@
 #include "zumbrel_mode/ZumbrelHeadInfo.h"
 
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "foundation/TextUtility.h"
 #include "foundation/UTF_Zumbrel.h"
 #include "zumbrel_mode/ZumbrelManager.h"
@@ -16,12 +16,12 @@ void ZumbrelHeadInfo::UpdateDisplay() {
     const Zumbrel* z = zumbrel.get();
     if (!z) return;
     using foundation::UTF_Zumbrel;
-    if (engine::Text* t = _zumbrelNameView.Get()) t->SetText(z->zumbrelName);
-    if (engine::Text* t = _rareView.Get()) {
+    if (engine::TextMesh3D* t = _zumbrelNameView.Get()) t->SetText(z->zumbrelName);
+    if (engine::TextMesh3D* t = _rareView.Get()) {
         t->SetText(ZumbrelManager::GetRareName(z->rare));
         t->color = ZumbrelManager::GetRareColor(z->rare);
     }
-    if (engine::Text* t = _incomeView.Get()) {
+    if (engine::TextMesh3D* t = _incomeView.Get()) {
         const UTF_Zumbrel* texts = UTF_Zumbrel::manager.Get();
         if (z->isHard) {
             std::string unit = texts ? UTF_Zumbrel::ReadLanguageDirectory(texts->incomeHourPrefix) : "hour";
@@ -32,7 +32,7 @@ void ZumbrelHeadInfo::UpdateDisplay() {
             t->SetText("$" + UTF_Zumbrel::AbbreviateNumber(z->income) + "/" + unit);
         }
     }
-    if (engine::Text* t = _priceView.Get()) t->SetText("$" + UTF_Zumbrel::AbbreviateNumber(z->price));
+    if (engine::TextMesh3D* t = _priceView.Get()) t->SetText("$" + UTF_Zumbrel::AbbreviateNumber(z->price));
 }
 
 }  // namespace zumbrel

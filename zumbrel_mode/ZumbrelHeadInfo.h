@@ -7,7 +7,7 @@
 #include "zumbrel_mode/Zumbrel.h"
 
 namespace engine {
-class Text;
+class TextMesh3D;
 }
 
 namespace zumbrel {
@@ -15,10 +15,10 @@ namespace zumbrel {
 class ZumbrelHeadInfo final : public engine::Behaviour {
 public:
     ZumbrelPtr zumbrel;
-    engine::Ref<engine::Text> _zumbrelNameView;
-    engine::Ref<engine::Text> _rareView;
-    engine::Ref<engine::Text> _incomeView;
-    engine::Ref<engine::Text> _priceView;
+    engine::Ref<engine::TextMesh3D> _zumbrelNameView;
+    engine::Ref<engine::TextMesh3D> _rareView;
+    engine::Ref<engine::TextMesh3D> _incomeView;
+    engine::Ref<engine::TextMesh3D> _priceView;
 
     void Init(ZumbrelPtr definition);
     void UpdateDisplay();

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "foundation/UTF_Zumbrel.h"
 #include "foundation/ValueSystem_Zumbrel.h"
 #include "foundation/YG2.h"
@@ -131,7 +131,7 @@ void ZumbrelPoint::CollectAmount() {
 }
 
 void ZumbrelPoint::UpdateBalanceViewVisibility() {
-    engine::Text* view = _balanceView.Get();
+    engine::TextMesh3D* view = _balanceView.Get();
     if (!view) return;
     bool shown = money > 0;
     view->gameObject()->SetActive(shown);

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Text;
+class TextMesh3D;
 }
 
 namespace zumbrel {
@@ -28,7 +28,7 @@ public:
     // elsewhere or put back.
     engine::Ref<ZumbrelInWorld> zumbrelInWorld;
     bool zumbrelConnected = false;  // the creature sits on the slot (false while it is lifted)
-    engine::Ref<engine::Text> _balanceView;  // the pile over the slot
+    engine::Ref<engine::TextMesh3D> _balanceView;  // the pile over the slot
     float _timer = 0;                        // income clock, seconds
     float _interval = INCOME_INTERVAL;
     // The saved entry of this slot names a creature the restore could not bring back (gone from

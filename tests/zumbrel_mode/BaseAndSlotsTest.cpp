@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
 
 using namespace zumbrel_test;

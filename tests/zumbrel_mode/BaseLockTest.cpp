@@ -2,7 +2,7 @@
 
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSystem.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
 #include "zumbrel_mode/LocalDateText.h"
 
