@@ -56,16 +56,20 @@ void ZumbrelPoint::SetZumbrel(ZumbrelInWorld* creature, bool isConnected) {
     if (IsRealPlayerSlot()) YG::YG2::SaveProgress();
 }
 
+void ZumbrelPoint::DestroyHeld(const char* whenGone) {
+    ZumbrelInWorld* creature = zumbrelInWorld.Get();
+    if (creature && !creature->gameObject()->isDestroying())
+        world().Destroy(creature->gameObject());
+    else
+        engine::Log::Warning(whenGone, this);
+    zumbrelInWorld.Reset();
+    zumbrelConnected = false;
+}
+
 void ZumbrelPoint::ClearPoint(bool destroyZumbrel) {
     try {
-        ZumbrelInWorld* creature = zumbrelInWorld.Get();
-        if (!creature) engine::Log::Warning("zumbrelInWorld is already null in ClearPoint", this);
-        if (destroyZumbrel) {
-            if (creature && !creature->gameObject()->isDestroying())
-                world().Destroy(creature->gameObject());
-            else
-                engine::Log::Warning("zumbrelInWorld.gameObject is null", this);
-        }
+        if (!zumbrelInWorld) engine::Log::Warning("zumbrelInWorld is already null in ClearPoint", this);
+        if (destroyZumbrel) DestroyHeld("zumbrelInWorld.gameObject is null");
         zumbrelInWorld.Reset();
         zumbrelConnected = false;
         UpdateBalanceViewVisibility();
@@ -79,15 +83,7 @@ void ZumbrelPoint::ClearPoint(bool destroyZumbrel) {
     }
 }
 
-void ZumbrelPoint::SafeDestroyZumbrel() {
-    ZumbrelInWorld* creature = zumbrelInWorld.Get();
-    if (creature && !creature->gameObject()->isDestroying())
-        world().Destroy(creature->gameObject());
-    else
-        engine::Log::Warning("Zumbrel gameObject is already destroyed or invalid", this);
-    zumbrelInWorld.Reset();
-    zumbrelConnected = false;
-}
+void ZumbrelPoint::SafeDestroyZumbrel() { DestroyHeld("Zumbrel gameObject is already destroyed or invalid"); }
 
 // ---- income and collecting --------------------------------------------------------------------------
 

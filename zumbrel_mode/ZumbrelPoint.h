@@ -61,6 +61,9 @@ public:
     void Update() override;
 
 private:
+    // Destroys the held creature's object (or logs `whenGone`) and forgets it.
+    void DestroyHeld(const char* whenGone);
+
     bool idWarned_ = false;
 };
 

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/render/TextMesh3D.h"
+#include "foundation/PlayersManager_Zumbrel.h"
+#include "foundation/YG2.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneIndex.h"
+#include "tests/support/TestWorld.h"
+#include "zumbrel_mode/Base_Zumbrel.h"
+#include "zumbrel_mode/Carry.h"
+#include "zumbrel_mode/Player_Zumbrel.h"
+#include "zumbrel_mode/SessionInfo.h"
+#include "zumbrel_mode/ZumbrelHeadInfo.h"
+#include "zumbrel_mode/ZumbrelInWorld.h"
+#include "zumbrel_mode/ZumbrelManager.h"
+#include "zumbrel_mode/ZumbrelPoint.h"
+
+using namespace zumbrel;
+
+namespace {
+
+class ZumbrelSceneContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        YG::YG2::StartUp(tw.world());
+        scenes::RegisterGameScenes(tw.world());
+        ASSERT_TRUE(tw->OpenScene(scenes::ToInt(scenes::SceneIndex::Zumbrel)));
+        tw.Step(0.5f);
+        manager = ZumbrelManager::instance.Get();
+        ASSERT_NE(manager, nullptr);
+    }
+    testing_support::TestWorld tw;
+    ZumbrelManager* manager = nullptr;
+};
+
+TEST_F(ZumbrelSceneContentTest, TheSceneHoldsTheMarketTheBasesAndTheBonuses) {
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Error), 0) << tw.log().Dump();
+    Player_Zumbrel* real = foundation::PlayersManager_Zumbrel::instance->realPlayer.Get();
+    ASSERT_NE(real, nullptr);
+    Base_Zumbrel* home = manager->playerBase.Get();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(real->mainBase.Get(), home);
+    EXPECT_EQ(home->owner.Get(), real);
+    EXPECT_NE(real->GetComponent<Carry>(), nullptr);
+
+    // 18 slots, slot i with id i: nine open on the ground, nine on the closed second floor.
+    ASSERT_EQ(home->zumbrelPoints.size(), 18u);
+    for (int i = 0; i < 18; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(home->zumbrelPoints[size_t(i)]->id, i);
+        EXPECT_EQ(home->zumbrelPoints[size_t(i)]->isUnlock, i < 9);
+    }
+    EXPECT_FALSE(home->_2floor->activeSelf());
+    EXPECT_FALSE(home->isLocked);
+    EXPECT_FALSE(home->laserWall->activeSelf());
+    EXPECT_FALSE(home->_obstacleAICollider->carving);
+    EXPECT_EQ(home->lockTitle->text(), "Lock the base");
+    EXPECT_TRUE(home->_sirena);
+
+    // A base for every bot seat; the bots of the scene own the first ones and wait at them.
+    std::vector<Base_Zumbrel*> bases = tw->FindObjectsOfType<Base_Zumbrel>();
+    EXPECT_EQ(bases.size(), 7u);
+    for (auto& p : foundation::PlayersManager_Zumbrel::instance->allPlayers) {
+        if (p->thisRealPlayer) continue;
+        ASSERT_TRUE(p->mainBase);
+        EXPECT_NE(p->mainBase.Get(), home);
+        EXPECT_EQ(p->mainBase->owner.Get(), p.Get());
+        EXPECT_LT(glm::distance(p->transform()->GetPosition(), p->mainBase->transform()->GetPosition()), 15.0f);
+    }
+
+    // The market ring is full, every creature labelled.
+    std::vector<ZumbrelInWorld*> ring = tw->FindObjectsOfType<ZumbrelInWorld>();
+    EXPECT_EQ(ring.size(), 8u);
+    for (ZumbrelInWorld* z : ring) {
+        ZumbrelHeadInfo* label = z->_zumbrelHeadInfo.Get();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->_zumbrelNameView->text(), z->zumbrel->zumbrelName);
+        EXPECT_EQ(label->_priceView->text().substr(0, 1), "$");
+        EXPECT_FALSE(label->_rareView->text().empty());
+    }
+    EXPECT_TRUE(SessionInfo::MoneyX2());
+    EXPECT_TRUE(SessionInfo::LuckyX2());
+}
+
+}  // namespace
