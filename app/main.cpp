@@ -11,6 +11,7 @@
 #include "engine/app/desktop/DesktopRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdNetwork.h"
 #include "foundation/YG2.h"
 #include "scenes/GameScenes.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     cli.add_option("--lang", opt.language, "Language of the player texts")->check(CLI::IsMember({"ru", "en", "tr"}));
     cli.add_option("--seed", opt.seed, "Seed of the random numbers");
     cli.add_option("--screenshot", opt.screenshot, "Write a PNG of the last frame, then exit");
+    cli.add_option("--ads", opt.ads, "How the local ad network answers: fill, fail, timeout or no-consent")
+        ->check(CLI::IsMember({"fill", "fail", "timeout", "no-consent"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     }
     // The save facade starts before the first scene: a fresh record until a scene's loader runs.
     YG::YG2::StartUp(world);
+    if (auto ads = engine::AdNetworkConfig::ForRun(opt.ads, opt.headless)) world.GetSystem<engine::AdNetwork>().SetConfig(*ads);
     scenes::RegisterGameScenes(world);
     if (opt.headless) return engine::RunHeadless(world, opt);
 

@@ -4,6 +4,8 @@
 #include "foundation/YG2Initializer.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
+#include "services/ads/AdMobService.h"
+#include "services/rewards/RewardedAD.h"
 #include "services/telemetry/TelemetryServices.h"
 
 namespace scenes {
@@ -15,6 +17,9 @@ constexpr const char* kNames[kSceneCount] = {
     "UmbrellaCourse1", "UmbrellaCourse2", "UmbrellaCourse3", "Zumbrel",     "Drevik",         "Reserved17",
     "Reserved18",    "Reserved19",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
 };
+
+// The ad unit ids of the four formats; the local ad network serves any id.
+const services::AdUnitSet kAdUnitIds{"local-interstitial", "local-rewarded", "local-banner", "local-mrec"};
 
 // Until a mode's own builder exists, its scene is the bare stage every scene starts from. The
 // save loader comes first, so the stored record is in place before anything reads it; it loads
@@ -28,6 +33,8 @@ void BuildBareScene(engine::World& world) {
 void BuildBootScene(engine::World& world) {
     BuildBareScene(world);
     services::CreateTelemetryServices(world);
+    services::BuildAdServiceObject(world, kAdUnitIds);
+    world.CreateGameObject("RewardedAD")->AddComponent<services::RewardedAD>();
 }
 
 }  // namespace

@@ -3,6 +3,10 @@ add_test(NAME program.HeadlessRunExitsZero
          COMMAND zumbrel --headless --scene 15 --seconds 2 --data-dir ${CMAKE_BINARY_DIR}/test-data/headless)
 add_test(NAME program.BadOptionExitsTwo COMMAND zumbrel --headless --scene 99)
 set_tests_properties(program.BadOptionExitsTwo PROPERTIES WILL_FAIL TRUE)
+add_test(NAME program.AdsOptionRuns
+         COMMAND zumbrel --headless --scene 0 --seconds 1 --ads no-consent --data-dir ${CMAKE_BINARY_DIR}/test-data/headless)
+add_test(NAME program.BadAdsOptionExitsTwo COMMAND zumbrel --headless --ads sometimes)
+set_tests_properties(program.BadAdsOptionExitsTwo PROPERTIES WILL_FAIL TRUE)
 
 # A screenshot through a real window under Xvfb, when Xvfb is installed.
 find_program(XVFB_RUN xvfb-run)

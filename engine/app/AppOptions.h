@@ -15,6 +15,7 @@ struct AppOptions {
     std::string language;        // "ru", "en", "tr"; default: the system locale
     uint64_t seed = 0;           // 0: seeded from the clock
     std::string screenshot;      // desktop: PNG of the last frame
+    std::string ads = "fill";    // answers of the local ad network: fill, fail, timeout, no-consent
 };
 
 }  // namespace engine

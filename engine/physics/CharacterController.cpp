@@ -57,28 +57,6 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-// The deepest penetration of the grown capsule, with the direction out of it.
-struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
-    Blockers blockers;
-    const btCollisionObject* probe;
-    float deepest = 0;
-    btVector3 out{0, 0, 0};
-    PenetrationCallback(const Blockers& b, const btCollisionObject* p) : blockers(b), probe(p) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return blockers.MayBlock(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        bool probeFirst = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (-cp.getDistance() <= deepest) return 0;
-        if (!blockers.Blocks(blockers.impl.ColliderAt(other, probeFirst ? index1 : index0))) return 0;
-        deepest = -cp.getDistance();
-        out = probeFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        return 0;
-    }
-};
-
 // Move-and-slide for one controller: an up pass (jump and step), a side pass sliding along walls,
 // and a down pass (gravity and undoing the step) that stops on walkable ground and slides down
 // ground that is too steep.
@@ -95,10 +73,18 @@ public:
     void Recover(Vector3& pos) {
         for (int i = 0; i < 4; ++i) {
             slot_.probe->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
-            PenetrationCallback cb(blockers_, slot_.probe.get());
-            impl_.dynamics.contactTest(slot_.probe.get(), cb);
-            if (cb.deepest <= 1e-4f) return;
-            pos += FromBt(cb.out) * (cb.deepest + kBackOff);
+            float deepest = 1e-4f;
+            btVector3 out(0, 0, 0);
+            impl_.ForEachContact(
+                *slot_.probe, [&](const btCollisionObject* o) { return blockers_.MayBlock(o); },
+                [&](const btCollisionObject* other, int child, const btVector3& normal, float distance) {
+                    if (-distance > deepest && blockers_.Blocks(impl_.ColliderAt(other, child))) {
+                        deepest = -distance;
+                        out = normal;
+                    }
+                });
+            if (deepest <= 1e-4f) return;
+            pos += FromBt(out) * (deepest + kBackOff);
         }
     }
 
@@ -122,14 +108,7 @@ public:
         float stepped = std::max(0.0f, risen - upward);
 
         // Side: slide along what is hit, walkable ground by its slope, walls horizontally.
-        Vector3 remaining = side;
-        for (int i = 0; i < kSlideIterations && math::SqrMagnitude(remaining) > kTiny; ++i) {
-            Hit h = Sweep(pos, pos + remaining);
-            if (!h.hit) {
-                pos += remaining;
-                break;
-            }
-            Vector3 left = Advance(pos, remaining, h.fraction);
+        Slide(pos, side, [&](const Hit& h, Vector3& left) {
             if (h.normal.y >= minWalkableY_) {
                 left -= h.normal * glm::dot(left, h.normal);
             } else {
@@ -138,25 +117,17 @@ public:
                 wall = math::SqrMagnitude(wall) > 1e-8f ? glm::normalize(wall) : h.normal;
                 left -= wall * glm::dot(left, wall);
             }
-            if (glm::dot(left, side) <= 0) break;  // into a corner: stop rather than turn back
-            remaining = left;
-        }
+            return glm::dot(left, side) > 0;  // into a corner: stop rather than turn back
+        });
 
         // Down: the downward part of the motion and the step taken on the way up.
-        remaining = Vector3(0, -(std::max(-vertical, 0.0f) + stepped), 0);
-        for (int i = 0; i < kSlideIterations && math::SqrMagnitude(remaining) > kTiny; ++i) {
-            Hit h = Sweep(pos, pos + remaining);
-            if (!h.hit) {
-                pos += remaining;
-                break;
-            }
-            Vector3 left = Advance(pos, remaining, h.fraction);
+        Slide(pos, Vector3(0, -(std::max(-vertical, 0.0f) + stepped), 0), [&](const Hit& h, Vector3& left) {
             if (h.normal.y > 1e-3f) flags |= CollisionFlags::Below;
-            if (h.normal.y >= minWalkableY_) break;  // standing on it
+            if (h.normal.y >= minWalkableY_) return false;  // standing on it
             if (stepped > 0 && h.normal.y > 1e-3f) landedTooSteep = true;
             left -= h.normal * glm::dot(left, h.normal);  // too steep: slide down along it
-            remaining = left;
-        }
+            return true;
+        });
         return flags;
     }
 
@@ -175,6 +146,22 @@ private:
                                        btTransform(btQuaternion::getIdentity(), ToBt(to)), cb);
         if (!cb.hit) return {};
         return {true, cb.m_closestHitFraction, math::Normalized(FromBt(cb.normal))};
+    }
+
+    // Moves along `motion`, and on each hit (up to a few) lets onHit(hit, leftover) turn the
+    // leftover motion; it returns false to stop there.
+    template <class OnHit>
+    void Slide(Vector3& pos, Vector3 remaining, OnHit&& onHit) {
+        for (int i = 0; i < kSlideIterations && math::SqrMagnitude(remaining) > kTiny; ++i) {
+            Hit h = Sweep(pos, pos + remaining);
+            if (!h.hit) {
+                pos += remaining;
+                return;
+            }
+            Vector3 left = Advance(pos, remaining, h.fraction);
+            if (!onHit(h, left)) return;
+            remaining = left;
+        }
     }
 
     // Moves up to a hit (kept back a little); returns the part of the motion left over.

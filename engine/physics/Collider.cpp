@@ -16,7 +16,7 @@ Collider::Collider() : serial_(g_nextColliderSerial++) {}
 Collider::~Collider() {
     // Normally OnDisable has taken it out already; this covers a collider freed without it.
     if (slot_ >= 0)
-        if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->RemoveCollider(*this);
+        if (auto* physics = world().FindSystem<PhysicsWorld>()) physics->RemoveCollider(*this, false);
 }
 
 void Collider::OnEnable() { world().GetSystem<PhysicsWorld>().AddCollider(*this); }

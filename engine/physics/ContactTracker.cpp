@@ -19,12 +19,12 @@ const char* MessageName(bool trigger, int message) {
     return names[trigger ? 1 : 0][message];
 }
 
-// Calls `fn` on every awake behaviour of an active object. Disabled behaviours hear contacts too,
-// so a handler can enable its component in response. Indexing (not iterators) keeps the walk valid
+// Calls `fn` on every awake behaviour of an active object that is not being destroyed. Disabled
+// behaviours hear contacts too, so a handler can enable its component in response. Indexing (not iterators) keeps the walk valid
 // when a handler adds components.
 template <class F>
 void SendToObject(GameObject* go, const char* what, F&& fn) {
-    if (!go || !go->activeInHierarchy()) return;
+    if (!go || !go->activeInHierarchy() || go->isDestroying()) return;
     for (size_t i = 0; i < go->components().size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
         if (!b || !b->awakeCalled()) continue;
@@ -76,21 +76,23 @@ void ContactTracker::FinishStep() {
         std::swap(s.velocityA, s.velocityB);
         for (int i = 0; i < s.pointCount; ++i) s.points[size_t(i)].normal = -s.points[size_t(i)].normal;
     }
-    auto keyOf = [](const ContactSample& s) { return Key{s.a->serial(), s.b->serial(), s.trigger}; };
-    std::sort(samples_.begin(), samples_.end(),
-              [&](const ContactSample& x, const ContactSample& y) { return keyOf(x) < keyOf(y); });
+    // Sorted through an index: samples are large.
+    order_.resize(samples_.size());
+    for (size_t k = 0; k < samples_.size(); ++k) order_[k] = {Key{samples_[k].a->serial(), samples_[k].b->serial(), samples_[k].trigger}, k};
+    std::sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 
     next_.clear();
     exits_.clear();
     enters_.clear();
     stays_.clear();
     size_t i = 0;
-    for (size_t j = 0; j < samples_.size();) {
+    for (size_t j = 0; j < order_.size();) {
         // Several manifolds of one pair (a body's compound) merge into one record.
-        Pair cur = FromSample(samples_[j]);
-        for (++j; j < samples_.size() && keyOf(samples_[j]) == cur.key; ++j)
-            for (int k = 0; k < samples_[j].pointCount && cur.pointCount < 4; ++k)
-                cur.points[size_t(cur.pointCount++)] = samples_[j].points[size_t(k)];
+        Pair cur = FromSample(samples_[order_[j].second]);
+        for (++j; j < order_.size() && order_[j].first == cur.key; ++j) {
+            const ContactSample& more = samples_[order_[j].second];
+            for (int k = 0; k < more.pointCount && cur.pointCount < 4; ++k) cur.points[size_t(cur.pointCount++)] = more.points[size_t(k)];
+        }
         while (i < pairs_.size() && pairs_[i].key < cur.key) exits_.push_back(pairs_[i++]);
         if (i < pairs_.size() && pairs_[i].key == cur.key) {
             cur.heardA = pairs_[i].heardA;

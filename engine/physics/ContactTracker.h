@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -77,6 +78,7 @@ private:
     void SendSide(const Pair& pair, bool toA, Message message);
 
     std::vector<ContactSample> samples_;
+    std::vector<std::pair<Key, size_t>> order_;  // samples_ by key
     std::vector<Pair> pairs_;  // sorted by key
     std::vector<Pair> next_;
     std::vector<Pair> exits_;

@@ -55,50 +55,50 @@ bool RayEnds(const Vector3& origin, const Vector3& direction, float maxDistance,
     return true;
 }
 
-struct ClosestRay : btCollisionWorld::RayResultCallback {
+// Ray callbacks: the filter and the normal here, what to keep in Keep.
+struct FilteredRay : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
-    Collider* collider = nullptr;
-    btVector3 normal{0, 0, 0};
-    explicit ClosestRay(const QueryFilter& f) : filter(f) {}
+    explicit FilteredRay(const QueryFilter& f) : filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         // A ray that starts inside a volume does not hit it.
         if (r.m_hitFraction <= 0) return m_closestHitFraction;
         Collider* c = filter.Hit(r.m_collisionObject, r.m_localShapeInfo);
-        if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
+        if (!c) return m_closestHitFraction;
+        Keep(c, r.m_hitFraction,
+             normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        return m_closestHitFraction;
+    }
+    virtual void Keep(Collider* c, float fraction, const btVector3& normal) = 0;
+};
+
+struct ClosestRay final : FilteredRay {
+    Collider* collider = nullptr;
+    btVector3 normal{0, 0, 0};
+    using FilteredRay::FilteredRay;
+    void Keep(Collider* c, float fraction, const btVector3& n) override {
+        if (fraction >= m_closestHitFraction) return;
+        m_closestHitFraction = fraction;
         collider = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        return r.m_hitFraction;
+        normal = n;
     }
 };
 
 // Every hit of a ray, the nearest one per collider.
-struct AllRay : btCollisionWorld::RayResultCallback {
+struct AllRay final : FilteredRay {
     struct Entry {
         Collider* collider;
         float fraction;
         btVector3 normal;
     };
-    QueryFilter filter;
     std::vector<Entry>& hits;
-    AllRay(const QueryFilter& f, std::vector<Entry>& out) : filter(f), hits(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitFraction <= 0) return m_closestHitFraction;
-        Collider* c = filter.Hit(r.m_collisionObject, r.m_localShapeInfo);
-        if (!c) return m_closestHitFraction;
-        m_collisionObject = r.m_collisionObject;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    AllRay(const QueryFilter& f, std::vector<Entry>& out) : FilteredRay(f), hits(out) {}
+    void Keep(Collider* c, float fraction, const btVector3& n) override {
         auto it = std::find_if(hits.begin(), hits.end(), [c](const Entry& e) { return e.collider == c; });
         if (it == hits.end())
-            hits.push_back({c, r.m_hitFraction, n});
-        else if (r.m_hitFraction < it->fraction)
-            *it = {c, r.m_hitFraction, n};
-        return m_closestHitFraction;
+            hits.push_back({c, fraction, n});
+        else if (fraction < it->fraction)
+            *it = {c, fraction, n};
     }
 };
 
@@ -145,29 +145,18 @@ private:
     size_t count_ = 0;
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    QueryFilter filter;
-    const btCollisionObject* query;
-    ColliderSink& sink;
-    OverlapCallback(const QueryFilter& f, const btCollisionObject* q, ColliderSink& s) : filter(f), query(q), sink(s) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        bool queryFirst = w0->getCollisionObject() == query;
-        const btCollisionObject* other = queryFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = filter.impl.ColliderAt(other, queryFirst ? index1 : index0);
-        if (filter.Accepts(c)) sink.Add(c);
-        return 0;
-    }
-};
-
 int Overlap(World& world, btConvexShape& shape, const btTransform& pose, uint32_t mask, QueryTriggerInteraction q,
             ColliderSink& sink) {
     PhysicsWorldImpl& p = Prepared(world);
     p.queryObject.setCollisionShape(&shape);
     p.queryObject.setWorldTransform(pose);
-    OverlapCallback cb(QueryFilter(p, mask, q), &p.queryObject, sink);
-    p.dynamics.contactTest(&p.queryObject, cb);
+    QueryFilter filter(p, mask, q);
+    p.ForEachContact(
+        p.queryObject, [&](const btCollisionObject* o) { return filter.MayPass(o->getBroadphaseHandle()); },
+        [&](const btCollisionObject* other, int child, const btVector3&, float) {
+            Collider* c = p.ColliderAt(other, child);
+            if (filter.Accepts(c)) sink.Add(c);
+        });
     return sink.count();
 }
 
@@ -253,37 +242,28 @@ int Physics::RaycastNonAlloc(World& world, const Vector3& origin, const Vector3&
     float length = 0;
     if (results.empty() || !RayEnds(origin, direction, maxDistance, from, to, length)) return 0;
     PhysicsWorldImpl& p = Prepared(world);
-    struct Into : btCollisionWorld::RayResultCallback {
-        QueryFilter filter;
+    struct Into final : FilteredRay {
         std::span<RaycastHit> out;
         btVector3 from, to;
         float length;
         size_t count = 0;
         Into(const QueryFilter& f, std::span<RaycastHit> o, const btVector3& a, const btVector3& b, float l)
-            : filter(f), out(o), from(a), to(b), length(l) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayPass(proxy); }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            if (r.m_hitFraction <= 0) return m_closestHitFraction;
-            Collider* c = filter.Hit(r.m_collisionObject, r.m_localShapeInfo);
-            if (!c) return m_closestHitFraction;
-            m_collisionObject = r.m_collisionObject;
-            float d = r.m_hitFraction * length;
+            : FilteredRay(f), out(o), from(a), to(b), length(l) {}
+        void Keep(Collider* c, float fraction, const btVector3& n) override {
+            float d = fraction * length;
             auto begin = out.begin();
             auto end = out.begin() + long(count);
             if (auto same = std::find_if(begin, end, [c](const RaycastHit& h) { return h.collider == c; }); same != end) {
-                if (same->distance <= d) return m_closestHitFraction;
+                if (same->distance <= d) return;
                 std::move(same + 1, end, same);  // drop the farther hit of this collider
                 --count;
                 end = out.begin() + long(count);
             }
             auto at = std::find_if(begin, end, [d](const RaycastHit& h) { return h.distance > d; });
-            if (at == out.end()) return m_closestHitFraction;
+            if (at == out.end()) return;
             if (count < out.size()) ++count;
             std::move_backward(at, out.begin() + long(count) - 1, out.begin() + long(count));
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            FillHit(*at, c, from, to, r.m_hitFraction, length, n);
-            return m_closestHitFraction;
+            FillHit(*at, c, from, to, fraction, length, n);
         }
     } cb(QueryFilter(p, layerMask, triggers), results, from, to, length);
     p.dynamics.rayTest(from, to, cb);

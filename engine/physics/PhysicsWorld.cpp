@@ -69,6 +69,19 @@ btTransform Shifted(const btTransform& local, const Vector3& com) {
 
 btTransform ComOffset(const Vector3& com) { return btTransform(btQuaternion::getIdentity(), ToBt(com)); }
 
+// A fresh slot of a table, reusing freed ones.
+template <class Slot>
+int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freed) {
+    if (freed.empty()) {
+        slots.emplace_back();
+        return int(slots.size()) - 1;
+    }
+    int s = freed.back();
+    freed.pop_back();
+    slots[size_t(s)] = Slot{};
+    return s;
+}
+
 btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return btVector3(HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f);
 }
@@ -140,6 +153,7 @@ Collider* PhysicsWorldImpl::ColliderAt(const btCollisionObject* object, int chil
     size_t slot = size_t(object->getUserIndex());
     if (ProxyKind(object->getUserIndex2()) == ProxyKind::Collider) return colliders[slot].collider;
     const BodySlot& b = bodies[slot];
+    if (!b.compound) childIndex = 0;  // a body with one collider uses its shape directly
     if (childIndex < 0 || size_t(childIndex) >= b.children.size()) return nullptr;
     int s = b.children[size_t(childIndex)];
     return s >= 0 ? colliders[size_t(s)].collider : nullptr;
@@ -199,16 +213,8 @@ void PhysicsWorldImpl::MarkSubtreeDirty(const Transform& root) {
 }
 
 int PhysicsWorldImpl::AddCollider(Collider& c) {
-    int s;
-    if (!freeColliders.empty()) {
-        s = freeColliders.back();
-        freeColliders.pop_back();
-    } else {
-        s = int(colliders.size());
-        colliders.emplace_back();
-    }
+    int s = TakeSlot(colliders, freeColliders);
     ColliderSlot& slot = colliders[size_t(s)];
-    slot = ColliderSlot{};
     slot.collider = &c;
     slot.controller = dynamic_cast<CharacterController*>(&c);
     c.slot_ = s;
@@ -236,15 +242,7 @@ void PhysicsWorldImpl::RemoveCollider(Collider& c, bool notify) {
 }
 
 int PhysicsWorldImpl::AddBody(Rigidbody& rb) {
-    int s;
-    if (!freeBodies.empty()) {
-        s = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        s = int(bodies.size());
-        bodies.emplace_back();
-    }
-    bodies[size_t(s)] = BodySlot{};
+    int s = TakeSlot(bodies, freeBodies);
     bodies[size_t(s)].rb = &rb;
     rb.slot_ = s;
     MarkBodyDirty(s);
@@ -296,6 +294,10 @@ void PhysicsWorldImpl::Sync() {
         const Transform* t = c.transform();
         if (t->worldVersion() == slot.version) continue;
         slot.version = t->worldVersion();
+        // A body's own collider, moved only by the body writing its pose back: nothing to do.
+        if (slot.body >= 0 && t == slot.ownerBody->transform() &&
+            t->worldVersion() == bodies[size_t(slot.body)].writtenVersion)
+            continue;
         if (!slot.controller) {
             uint64_t a = Ancestry(t);
             if (a != slot.ancestry) {
@@ -435,7 +437,11 @@ void PhysicsWorldImpl::UpdatePose(int s) {
     if (NearPose(local, slot.local)) return;
     slot.local = local;
     BodySlot& b = bodies[size_t(slot.body)];
-    if (b.dirty || !b.compound) return;  // the rebuild places it
+    if (b.dirty) return;  // the rebuild places it
+    if (!b.compound) {
+        MarkBodyDirty(slot.body);  // a body using the collider's shape as it is must rebuild
+        return;
+    }
     b.compound->updateChildTransform(slot.child, Shifted(local, b.com), true);
     if (b.inWorld) dynamics.updateSingleAabb(b.body.get());
 }
@@ -462,9 +468,18 @@ void PhysicsWorldImpl::RebuildBody(int s) {
         volume += v;
     }
     b.com = volume > 0 ? com / volume : Vector3(0);
-    auto compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
-    for (int c : b.children) compound->addChildShape(Shifted(colliders[size_t(c)].local, b.com), colliders[size_t(c)].shape.get());
-    btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(&emptyShape) : compound.get();
+    // One collider lined up with the body needs no compound: the body takes its shape as it is,
+    // which spares the compound's child-by-child collision work (most bodies are like this).
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = &emptyShape;
+    if (b.children.size() == 1 && std::fabs(colliders[size_t(b.children[0])].local.getRotation().w()) > 1.0f - 1e-6f) {
+        shape = colliders[size_t(b.children[0])].shape.get();
+    } else if (!b.children.empty()) {
+        compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
+        for (int c : b.children)
+            compound->addChildShape(Shifted(colliders[size_t(c)].local, b.com), colliders[size_t(c)].shape.get());
+        shape = compound.get();
+    }
 
     bool kinematic = rb.isKinematic();
     float mass = kinematic ? 0.0f : rb.mass();
@@ -473,7 +488,7 @@ void PhysicsWorldImpl::RebuildBody(int s) {
         if (b.children.empty())
             inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a ball of half a metre
         else
-            compound->calculateLocalInertia(mass, inertia);
+            shape->calculateLocalInertia(mass, inertia);
     }
     bool created = !b.body;
     if (created) {
@@ -491,7 +506,7 @@ void PhysicsWorldImpl::RebuildBody(int s) {
     int cf = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) cf |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(cf);
-    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setFlags(BT_DISABLE_WORLD_GRAVITY);  // gravity is ours; no gyroscopic terms
     body.setGravity(rb.useGravity() && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
     RigidbodyConstraints k = rb.constraints();
     body.setLinearFactor(FreeAxes(k, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
@@ -737,8 +752,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.slot_ < 0) impl_->AddCollider(collider);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& collider) {
-    if (collider.slot_ >= 0) impl_->RemoveCollider(collider, true);
+void PhysicsWorld::RemoveCollider(Collider& collider, bool notify) {
+    if (collider.slot_ >= 0) impl_->RemoveCollider(collider, notify);
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {

@@ -2,10 +2,12 @@
 // it brings the simulation up to date with the transforms (objects moved by code, colliders added,
 // removed or resized), advances it by exactly one step of the fixed delta time, writes the bodies'
 // poses back to their transforms and then sends the contact messages: trigger enter / stay / exit
-// and collision enter / exit, exits first, each group in a fixed order. Messages go to the
-// behaviours on the collider's object and, when the collider belongs to a body or controller on
-// another object, on that object too. They are sent from a list made after the step, so handlers
-// may destroy or disable anything.
+// and collision enter / exit, exits first, each group in a fixed order. Messages go to the awake
+// behaviours (enabled or not) on the collider's object and, when the collider belongs to a body or
+// controller on another object, on that object too; objects that are inactive or being destroyed
+// hear nothing. They are sent from a list made after the step, so handlers may destroy or disable
+// anything. Only pairs where something moves take part: static scenery never touches static
+// scenery or static zones.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +57,8 @@ public:
 
     // ---- engine internals (components and queries) ---------------------------------------------
     void AddCollider(Collider& collider);
-    void RemoveCollider(Collider& collider);
+    // `notify`: send the exits of its contacts (not while it is being freed).
+    void RemoveCollider(Collider& collider, bool notify = true);
     void ColliderChanged(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);

@@ -39,8 +39,9 @@ enum ProxyFlags : uint8_t {
     kProxyEmpty = 1u << 3,    // a body without solid colliders: pairs with nothing
 };
 
-// Contacts closer than this count as touching for solid pairs (resting contacts hover around 0).
-inline constexpr float kSolidContactSlop = 0.01f;
+// Solid pairs touch while Bullet keeps contact points for them (closer than its contact breaking
+// threshold, 2 cm), so a landing is heard in the step that stops it; triggers need overlap.
+inline constexpr float kSolidContactSlop = 0.05f;
 // Rays and casts longer than this are cut to it, metres.
 inline constexpr float kMaxQueryDistance = 10000.0f;
 
@@ -71,7 +72,7 @@ struct ColliderSlot {
 struct BodySlot {
     Rigidbody* rb = nullptr;  // registered; it removes itself
     std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // none when the body uses its one collider's shape
     std::vector<int> children;  // collider slots in compound child order; -1 for one taken out
     Vector3 com{0, 0, 0};       // centre of mass in the body's frame (its transform's pose)
     uint64_t writtenVersion = 0;  // transform worldVersion after the last write or teleport
@@ -126,6 +127,7 @@ struct PhysicsWorldImpl {
     int bodiesInWorld = 0;
 
     ContactTracker contacts;
+    btAlignedObjectArray<const btDbvtNode*> nodeStack;  // broadphase walks of overlap tests
 
     // Shapes for queries, resized per query.
     btSphereShape querySphere{1.0f};
@@ -171,7 +173,61 @@ struct PhysicsWorldImpl {
     btRigidBody* BodyOf(const Rigidbody& rb) const;
     // Velocity of what carries the collider (its body or controller), m/s.
     Vector3 CarrierVelocity(const ColliderSlot& slot) const;
+
+    // Calls fn(other, childIndex, normal, distance) for each touching or penetrating point between
+    // `query` (an object outside the world, posed) and the objects `accept(other)` lets through;
+    // the normal points from the other object towards the query. Allocates nothing once warm.
+    template <class Accept, class Fn>
+    void ForEachContact(const btCollisionObject& query, const Accept& accept, Fn&& fn);
 };
+
+namespace detail {
+
+// Hands the points of one narrowphase test to a function instead of keeping them.
+template <class Fn>
+class ContactSink final : public btManifoldResult {
+public:
+    ContactSink(const btCollisionObjectWrapper* query, const btCollisionObjectWrapper* other, Fn& fn)
+        : btManifoldResult(query, other), fn_(fn) {}
+    void addContactPoint(const btVector3& normalOnB, const btVector3&, btScalar depth) override {
+        if (depth > m_closestPointDistanceThreshold) return;
+        // The algorithm may have made its manifold with the pair the other way round.
+        bool swapped = m_manifoldPtr && m_manifoldPtr->getBody0() != m_body0Wrap->getCollisionObject();
+        fn_(m_body1Wrap->getCollisionObject(), m_index1, swapped ? -normalOnB : normalOnB, depth);
+    }
+
+private:
+    Fn& fn_;
+};
+
+}  // namespace detail
+
+template <class Accept, class Fn>
+void PhysicsWorldImpl::ForEachContact(const btCollisionObject& query, const Accept& accept, Fn&& fn) {
+    struct Leaves : btDbvt::ICollide {
+        PhysicsWorldImpl& impl;
+        const btCollisionObject& query;
+        const Accept& accept;
+        Fn& fn;
+        Leaves(PhysicsWorldImpl& i, const btCollisionObject& q, const Accept& a, Fn& f) : impl(i), query(q), accept(a), fn(f) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+            if (other == &query || !accept(other)) return;
+            btCollisionObjectWrapper a(nullptr, query.getCollisionShape(), &query, query.getWorldTransform(), -1, -1);
+            btCollisionObjectWrapper b(nullptr, other->getCollisionShape(), other, other->getWorldTransform(), -1, -1);
+            btCollisionAlgorithm* algorithm = impl.dispatcher.findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+            if (!algorithm) return;
+            detail::ContactSink<Fn> sink(&a, &b, fn);
+            algorithm->processCollision(&a, &b, impl.dynamics.getDispatchInfo(), &sink);
+            algorithm->~btCollisionAlgorithm();
+            impl.dispatcher.freeCollisionAlgorithm(algorithm);
+        }
+    } leaves(*this, query, accept, fn);
+    btVector3 lo, hi;
+    query.getCollisionShape()->getAabb(query.getWorldTransform(), lo, hi);
+    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+    for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, volume, nodeStack, leaves);
+}
 
 // The pose of a transform without scale.
 btTransform PoseOf(const Transform& t);

@@ -1,7 +1,8 @@
 // LayoutGroup: places the element's children (active ones that do not ignore layout, in sibling
 // order) inside its box, less `padding`. Children are anchored to the top-left corner of the box.
-// The interface system runs the layout whenever it refreshes (before pointer events are hit
-// tested and before drawing).
+// The interface system runs the layout whenever it refreshes: once a frame, and before hit
+// tests and drawing after a placement changed. The settings below are plain fields: a change
+// shows from the next frame, or at once after UiSystem::SetLayoutDirty.
 #pragma once
 
 #include <vector>

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+RectTransform::~RectTransform() {
+    // The interface's lists may point at this box (a clipping mask); they are rebuilt before use.
+    if (gameObject())
+        if (UiSystem* ui = world().FindSystem<UiSystem>()) ui->SetDrawDirty();
+}
+
 void RectTransform::SetAnchorMin(const Vector2& v) {
     if (anchorMin_ == v) return;
     anchorMin_ = v;

@@ -18,6 +18,8 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
+    ~RectTransform() override;
+
     Vector2 anchorMin() const noexcept { return anchorMin_; }
     Vector2 anchorMax() const noexcept { return anchorMax_; }
     Vector2 pivot() const noexcept { return pivot_; }

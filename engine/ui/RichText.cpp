@@ -347,12 +347,16 @@ private:
         return false;
     }
 
+    // A closing tag pops the innermost opening of its kind; one with nothing open does nothing.
+    template <class T>
+    static bool Close(const TagParts& tag, std::vector<T>& stack) {
+        if (!tag.Bare()) return false;
+        if (!stack.empty()) stack.pop_back();
+        return true;
+    }
+
     bool ColorTag(const TagParts& tag) {
-        if (tag.closing) {
-            if (!tag.Bare()) return false;
-            if (!colors_.empty()) colors_.pop_back();
-            return true;
-        }
+        if (tag.closing) return Close(tag, colors_);
         if (!tag.hasValue || tag.attributeCount) return false;
         std::optional<Color> c = ParseColor(tag.value);
         if (!c) return false;
@@ -361,11 +365,7 @@ private:
     }
 
     bool SizeTag(const TagParts& tag) {
-        if (tag.closing) {
-            if (!tag.Bare()) return false;
-            if (!sizes_.empty()) sizes_.pop_back();
-            return true;
-        }
+        if (tag.closing) return Close(tag, sizes_);
         if (!tag.hasValue || tag.attributeCount) return false;
         std::string_view v = tag.value;
         float number = 0;
@@ -387,11 +387,7 @@ private:
     }
 
     bool OutlineTag(const TagParts& tag) {
-        if (tag.closing) {
-            if (!tag.Bare()) return false;
-            if (!outlines_.empty()) outlines_.pop_back();
-            return true;
-        }
+        if (tag.closing) return Close(tag, outlines_);
         Outline o{base_.outlineColor, base_.outlineWidth > 0 ? base_.outlineWidth : 0.2f};
         if (tag.hasValue) {
             std::optional<Color> c = ParseColor(tag.value);
@@ -509,6 +505,22 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyleState& 
     std::vector<TextRun> out;
     ParseRichText(text, base, options, out);
     return out;
+}
+
+const std::vector<TextRun>& RichTextCache::Get(std::string_view text, unsigned textVersion, const TextStyleState& base,
+                                               const RichTextOptions& options, unsigned sheetVersion) {
+    if (!valid_ || textVersion_ != textVersion || !(base_ == base) || richText_ != options.richText ||
+        styles_ != options.styles || sprites_ != options.sprites || sheetVersion_ != sheetVersion) {
+        ParseRichText(text, base, options, runs_);
+        valid_ = true;
+        textVersion_ = textVersion;
+        base_ = base;
+        richText_ = options.richText;
+        styles_ = options.styles;
+        sprites_ = options.sprites;
+        sheetVersion_ = sheetVersion;
+    }
+    return runs_;
 }
 
 std::string PlainText(const std::vector<TextRun>& runs) {

@@ -65,6 +65,25 @@ void ParseRichText(std::string_view text, const TextStyleState& base, const Rich
 std::vector<TextRun> ParseRichText(std::string_view text, const TextStyleState& base = {},
                                    const RichTextOptions& options = {});
 
+// The runs of one text, parsed again only when the text, its base look or the tables change.
+class RichTextCache {
+public:
+    // `textVersion` must change whenever the text does; `sheetVersion` with the style sheet.
+    const std::vector<TextRun>& Get(std::string_view text, unsigned textVersion, const TextStyleState& base,
+                                    const RichTextOptions& options, unsigned sheetVersion);
+    void Invalidate() { valid_ = false; }
+
+private:
+    std::vector<TextRun> runs_;
+    bool valid_ = false;
+    unsigned textVersion_ = 0;
+    TextStyleState base_;
+    bool richText_ = true;
+    const TextStyleSheet* styles_ = nullptr;
+    const SpriteRegistry* sprites_ = nullptr;
+    unsigned sheetVersion_ = 0;
+};
+
 // What a reader sees: the characters of all runs, each sprite written as "[name]".
 std::string PlainText(const std::vector<TextRun>& runs);
 

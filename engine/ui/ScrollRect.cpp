@@ -127,7 +127,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerButton::Left || !IsActive() || !content) return;
     UpdateBounds();
-    if (!LocalCursor(e, pointerStartLocal_)) return;
+    // From where the finger went down, so the content stays under it past the drag threshold.
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.pressPosition, eventCamera(),
+                                                                  pointerStartLocal_))
+        return;
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }

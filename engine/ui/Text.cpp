@@ -36,19 +36,7 @@ TextStyleState Text::BaseStyle(float size) const {
 }
 
 const std::vector<TextRun>& Text::runs() const {
-    TextStyleState base = BaseStyle(activeFontSize());
-    const TextStyleSheet& sheet = Sheet();
-    if (!runsValid_ || !(runsBase_ == base) || runsRich_ != richText || runsTextVersion_ != textVersion_ ||
-        runsSheet_ != &sheet || runsSheetVersion_ != sheet.version()) {
-        ParseRichText(text_, base, Options(), runs_);
-        runsValid_ = true;
-        runsBase_ = base;
-        runsRich_ = richText;
-        runsTextVersion_ = textVersion_;
-        runsSheet_ = &sheet;
-        runsSheetVersion_ = sheet.version();
-    }
-    return runs_;
+    return runs_.Get(text_, textVersion_, BaseStyle(activeFontSize()), Options(), Sheet().version());
 }
 
 float Text::activeFontSize() const {

@@ -52,14 +52,7 @@ private:
     std::string text_;
     unsigned textVersion_ = 1;
 
-    // Parse cache.
-    mutable std::vector<TextRun> runs_;
-    mutable bool runsValid_ = false;
-    mutable TextStyleState runsBase_;
-    mutable bool runsRich_ = true;
-    mutable unsigned runsTextVersion_ = 0;
-    mutable const TextStyleSheet* runsSheet_ = nullptr;
-    mutable unsigned runsSheetVersion_ = 0;
+    mutable RichTextCache runs_;
 
     // Auto-size cache, keyed by what the fitted size depends on.
     struct AutoSizeKey {

@@ -27,6 +27,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(PointerEventData& e) override;
     void OnEnable() override;
+    void Start() override { UpdateGraphic(); }
     void OnDisable() override;
 
 private:

@@ -5,8 +5,10 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/VectorExpect.h"
 
 using namespace engine;
+using testing_support::ExpectNear;
 
 namespace {
 
@@ -20,12 +22,6 @@ protected:
     }
     testing_support::TestWorld tw;
 };
-
-void ExpectNear(const Vector3& a, const Vector3& b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 }  // namespace
 

@@ -12,22 +12,7 @@ using namespace engine;
 
 namespace {
 
-class RectTransformTest : public testing_support::UiFixture {
-protected:
-    // Screen-space box of an element: world corners 0 and 2.
-    static Rect ScreenBox(const RectTransform* rt) {
-        Vector3 c[4];
-        rt->GetWorldCorners(c);
-        return Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
-    }
-};
-
-void ExpectRect(const Rect& r, const Rect& want, float tol = 1e-3f) {
-    EXPECT_NEAR(r.x, want.x, tol);
-    EXPECT_NEAR(r.y, want.y, tol);
-    EXPECT_NEAR(r.width, want.width, tol);
-    EXPECT_NEAR(r.height, want.height, tol);
-}
+class RectTransformTest : public testing_support::UiFixture {};
 
 }  // namespace
 
@@ -49,7 +34,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheBoxInItsParent) {
         SCOPED_TRACE(testing::Message() << "box " << r.box.x << "," << r.box.y);
         auto* rt = tw->CreateGameObject("child", parent->transform())->AddComponent<RectTransform>();
         rt->SetPlacement(r.anchorMin, r.anchorMax, r.pivot, r.position, r.size);
-        ExpectRect(ScreenBox(rt), {r.box.x + 100, r.box.y + 100, r.box.width, r.box.height});
+        ExpectBox(ScreenBox(rt), {r.box.x + 100, r.box.y + 100, r.box.width, r.box.height});
         EXPECT_NEAR(rt->rect().width, r.box.width, 1e-3f);
         tw->Destroy(rt->gameObject());
     }
@@ -63,14 +48,14 @@ TEST_F(RectTransformTest, StretchedChildFollowsParentResizeAndOffsets) {
     child->SetAnchors({0, 0}, {1, 1});
     child->SetOffsetMin({10, 20});
     child->SetOffsetMax({-30, -40});
-    ExpectRect(ScreenBox(child), {10, 20, 360, 140});
+    ExpectBox(ScreenBox(child), {10, 20, 360, 140});
     EXPECT_EQ(child->offsetMin(), Vector2(10, 20));
     EXPECT_EQ(child->offsetMax(), Vector2(-30, -40));
     parent->SetSizeDelta({600, 300});
-    ExpectRect(ScreenBox(child), {10, 20, 560, 240});
+    ExpectBox(ScreenBox(child), {10, 20, 560, 240});
     // Rotation and scale come from the object's transform.
     parent->transform()->SetLocalScale({2, 2, 1});
-    ExpectRect(ScreenBox(child), {20, 40, 1120, 480});
+    ExpectBox(ScreenBox(child), {20, 40, 1120, 480});
     child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 5, 50);
     EXPECT_NEAR(ScreenBox(child).max().y, 600 - 10, 1e-3f);
     EXPECT_NEAR(ScreenBox(child).height, 100, 1e-3f);

@@ -49,6 +49,20 @@ protected:
         return ui().Raycast(p, hit) ? hit.gameObject : nullptr;
     }
 
+    // The box of an element on the screen: world corners 0 and 2 (screen overlay: pixels).
+    static engine::Rect ScreenBox(const engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return engine::Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+    }
+
+    static void ExpectBox(const engine::Rect& r, const engine::Rect& want, float tol = 1e-3f) {
+        EXPECT_NEAR(r.x, want.x, tol);
+        EXPECT_NEAR(r.y, want.y, tol);
+        EXPECT_NEAR(r.width, want.width, tol);
+        EXPECT_NEAR(r.height, want.height, tol);
+    }
+
     void Click(engine::Vector2 p, int pointer = engine::kMousePointerId) {
         ui().PointerDown(pointer, p);
         ui().PointerUp(pointer, p);
