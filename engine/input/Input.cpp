@@ -128,6 +128,16 @@ void Input::EndTouch(int fingerId, Vector2 position) { QueueTouch(Kind::TouchEnd
 void Input::CancelTouch(int fingerId) { QueueTouch(Kind::TouchCancel, fingerId, {0, 0}); }
 void Input::ReleaseAll() { Queue(Kind::ReleaseAll, 0); }
 
+void Input::TypeText(std::string_view utf8) {
+    // Long pastes go in pieces that fit the event's byte count.
+    while (!utf8.empty()) {
+        size_t n = std::min<size_t>(utf8.size(), 0xFFFF);
+        Queue(Kind::Text, uint16_t(n), int(queuedText_.size()));
+        queuedText_.append(utf8.substr(0, n));
+        utf8.remove_prefix(n);
+    }
+}
+
 // ---- the frame's start ---------------------------------------------------------------------------
 
 void Input::OnFrameBegin() {
@@ -143,9 +153,12 @@ void Input::OnFrameBegin() {
         t.deltaPosition = {0, 0};
     }
     pointerEvents_.clear();
+    inputString_.clear();
 
     // Pointer handlers may queue more input: that goes to queue_ and waits for the next frame.
     applying_.swap(queue_);
+    applyingText_.swap(queuedText_);
+    queuedText_.clear();
     deferred_.clear();
     deferredFingers_.clear();
     for (const Queued& e : applying_)
@@ -191,6 +204,7 @@ bool Input::Apply(const Queued& e) {
             axisDeltas_[axes::MouseScrollWheel.index()] += e.vector.y * wheelAxisPerNotch;
             return true;
         case Kind::ReleaseAll: ApplyReleaseAll(); return true;
+        case Kind::Text: inputString_.append(applyingText_, size_t(e.id), e.index); return true;
         default: break;
     }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +114,11 @@ public:
     // applies next frame.
     Event<const PointerEvent&>& pointerEvent() noexcept { return pointerEvent_; }
 
+    // ---- typed text (input fields) ----------------------------------------------------------------
+    // The characters typed this frame, UTF-8, in the order typed (keyboard layout and dead keys
+    // applied); empty on frames without typing. Backspace and Return stay keys.
+    const std::string& inputString() const noexcept { return inputString_; }
+
     // ---- platform ------------------------------------------------------------------------------
     // True on a keyboard-and-mouse platform; scenes that run the touch controls clear it.
     bool isDesktop = true;
@@ -145,6 +151,8 @@ public:
     void ReleaseMouseButton(int button) { ReleaseKey(MouseButtonKey(button)); }
     // The wheel turned by `notches`; feeds mouseScrollDelta and "Mouse ScrollWheel" (from y).
     void ScrollMouse(Vector2 notches);
+    // Characters typed (UTF-8); they join inputString of the frame they apply in.
+    void TypeText(std::string_view utf8);
     // Touches by finger id (0 and up). A touch that begins and ends within one frame shows Began in that
     // frame and Ended in the next, so no tap is lost. Events for a finger that is not down (or,
     // for Begin, already down) are ignored.
@@ -159,12 +167,12 @@ public:
 private:
     enum class Kind : uint8_t {
         KeyDown, KeyUp, SetAxis, AxisDelta, ButtonDown, ButtonUp, MouseMove, Scroll,
-        TouchBegin, TouchMove, TouchEnd, TouchCancel, ReleaseAll,
+        TouchBegin, TouchMove, TouchEnd, TouchCancel, ReleaseAll, Text,
     };
     struct Queued {
         Kind kind;
-        uint16_t index;  // key code, axis or button index
-        int id;          // finger id
+        uint16_t index;  // key code, axis or button index; byte count of a Text
+        int id;          // finger id; offset of a Text in the queued text
         float value;
         Vector2 vector;
     };
@@ -198,6 +206,10 @@ private:
     Event<const PointerEvent&> pointerEvent_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+
+    std::string inputString_;
+    std::string queuedText_;    // the characters of the queued Text events
+    std::string applyingText_;  // those of the batch being applied
 
     std::vector<Queued> queue_;
     std::vector<Queued> applying_;   // the batch being applied (keeps its capacity)

@@ -14,6 +14,8 @@ constexpr std::array<std::string_view, KEY_CODE_COUNT> kNames = {
     "Space", "LeftShift", "RightShift", "LeftControl", "LeftAlt", "Return", "Escape", "Tab", "Backspace",
     "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9",
+    "RightControl", "RightAlt", "Delete", "Home", "End",
     "Mouse0", "Mouse1", "Mouse2",
 };
 

@@ -1,0 +1,92 @@
+#include "foundation/InteractionManager.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/FollowWorld.h"
+#include "foundation/Interaction.h"
+
+namespace foundation {
+
+float PromptFade::Step(float opacity, float deltaTime, bool& finished) {
+    finished = false;
+    float target = isUIVisible ? 1.0f : 0.0f;
+    opacity += (target - opacity) * engine::math::Clamp01(fadeSpeed * deltaTime);
+    if (std::fabs(opacity - target) < 0.01f) {
+        opacity = target;
+        isFading = false;
+        finished = true;
+    }
+    return opacity;
+}
+
+void InteractionManager::Awake() {
+    instance = this;
+    input_ = &world().GetSystem<engine::Input>();
+    useButton_ = engine::Input::Button(kUseButton);
+}
+
+void InteractionManager::SetInteraction(Interaction* interaction, std::string_view caption, engine::Vector3 offset) {
+    if (InteractionManager* self = instance.Get()) self->_SetInteraction(interaction, caption, offset);
+}
+
+void InteractionManager::_SetInteraction(Interaction* interaction, std::string_view caption, engine::Vector3 offset) {
+    if (interaction && currentInteraction) return;
+    if (!interaction || !interaction->canInteraction) {
+        NullInteraction();
+        return;
+    }
+    currentInteraction = interaction;
+    SetCaption(caption);
+    FollowWorld* follower = followInteraction.Get();
+    if (follower && engine::math::SqrMagnitude(offset) >= 1e-10f) follower->offset = offset;
+    SetVisibleUI(true);
+    if (follower) follower->lookAt = interaction->transform();
+}
+
+void InteractionManager::SetCaption(std::string_view caption) {
+    if (engine::Text* t = _title.Get()) t->SetText(caption);
+}
+
+void InteractionManager::NullInteraction() {
+    currentInteraction = nullptr;
+    SetVisibleUI(false);
+    SetCaption("");
+}
+
+void InteractionManager::SetVisibleUI(bool visible) {
+    fade.isUIVisible = visible;
+    fade.isFading = true;
+    if (visible)
+        if (FollowWorld* follower = followInteraction.Get()) follower->gameObject()->SetActive(true);
+}
+
+void InteractionManager::Action() {
+    Interaction* current = currentInteraction.Get();
+    if (current)
+        if (engine::Image* fill = _fillImage.Get()) fill->SetFillAmount(0);
+    SetVisibleUI(false);
+    if (!current || !current->canInteraction) return;
+    current->Action();
+    currentInteraction = nullptr;
+}
+
+void InteractionManager::Update() {
+    bool pressed = input_->GetButtonDown(useButton_) || (input_->isDesktop && input_->GetKeyDown(engine::KeyCode::E));
+    if (pressed) Action();
+
+    FollowWorld* follower = followInteraction.Get();
+    engine::CanvasGroup* group = follower ? follower->Group() : nullptr;
+    if (!fade.isFading || !group) return;
+    bool finished = false;
+    group->alpha = fade.Step(group->alpha, Time().deltaTime, finished);
+    if (finished && !fade.isUIVisible) follower->gameObject()->SetActive(false);
+}
+
+}  // namespace foundation
