@@ -1,5 +1,6 @@
 #include "foundation/MessageView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,10 @@
 #include "foundation/Notices.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "foundation/Message_Zumbrel.h"
+#include "foundation/UISound.h"
 
 namespace foundation {
 
@@ -14,28 +17,19 @@ const char* InterfaceSoundName(InterfaceSound sound) {
     return "?";
 }
 
-void Notices::ShowMessage_Zumbrel(std::string_view text) {
-    engine::World* world = engine::World::Current();
-    std::string message(text);
-    if (world) {
-        auto& notices = world->GetSystem<Notices>();
-        if (!notices.zumbrelMessage.Empty()) {
-            notices.zumbrelMessage.Invoke(message);
-            return;
-        }
-    }
-    engine::Log::Info("[Message_Zumbrel] " + message);
-}
+void Notices::ShowMessage_Zumbrel(std::string_view text) { Message_Zumbrel::ShowMessage(std::string(text)); }
 
 void Notices::PlaySound(InterfaceSound sound) {
-    if (engine::World* world = engine::World::Current()) {
-        auto& notices = world->GetSystem<Notices>();
-        if (!notices.interfaceSound.Empty()) {
-            notices.interfaceSound.Invoke(sound);
-            return;
-        }
+    UISound* ui = UISound::manager.Get();
+    if (!ui) {
+        engine::Log::Info(std::string("[UISound] ") + InterfaceSoundName(sound));
+        return;
     }
-    engine::Log::Info(std::string("[UISound] ") + InterfaceSoundName(sound));
+    switch (sound) {
+        case InterfaceSound::GetMoney: ui->PlayGetMoney(true); break;
+        case InterfaceSound::Buy: ui->PlayBuy(true); break;
+        case InterfaceSound::Error: ui->PlayError(false); break;
+    }
 }
 
 }  // namespace foundation

@@ -1,5 +1,6 @@
 #include "foundation/Notification.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"

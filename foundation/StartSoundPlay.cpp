@@ -1,5 +1,6 @@
 #include "foundation/StartSoundPlay.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
