@@ -1,5 +1,6 @@
 #include "hub_character/Player.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "foundation/Interaction.h"
