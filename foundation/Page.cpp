@@ -48,30 +48,21 @@ void Page::CloseAndOpenOtherObjects(bool value) {
                      this);
 }
 
-void Page::SafeOpen(const engine::Ref<Page>& page) {
+void Page::SafeSwitch(const engine::Ref<Page>& page, bool open) {
+    const char* verb = open ? "open" : "close";
     Page* p = page.Get();
     if (!p) {
-        Log::Warning("Attempted to open null Page instance");
+        Log::Warning(fmt::format("Attempted to {0} null Page instance", verb));
         return;
     }
     if (!p->ObjectUsable()) {
-        Log::Warning("Attempted to open page with null gameObject", p);
+        Log::Warning(fmt::format("Attempted to {0} page with null gameObject", verb), p);
         return;
     }
-    p->Open();
-}
-
-void Page::SafeClose(const engine::Ref<Page>& page) {
-    Page* p = page.Get();
-    if (!p) {
-        Log::Warning("Attempted to close null Page instance");
-        return;
-    }
-    if (!p->ObjectUsable()) {
-        Log::Warning("Attempted to close page with null gameObject", p);
-        return;
-    }
-    p->Close();
+    if (open)
+        p->Open();
+    else
+        p->Close();
 }
 
 void Page::ValidateCloseAndOpenObjects() const {

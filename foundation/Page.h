@@ -31,8 +31,8 @@ public:
 
     // Open and Close for a handle that may be empty or whose page is being destroyed (bound to
     // the pages' own buttons); such a page is left alone with a warning.
-    static void SafeOpen(const engine::Ref<Page>& page);
-    static void SafeClose(const engine::Ref<Page>& page);
+    static void SafeOpen(const engine::Ref<Page>& page) { SafeSwitch(page, true); }
+    static void SafeClose(const engine::Ref<Page>& page) { SafeSwitch(page, false); }
 
     // Logs the state of the companion list: one error per empty entry, then a summary.
     void ValidateCloseAndOpenObjects() const;
@@ -43,6 +43,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static void SafeSwitch(const engine::Ref<Page>& page, bool open);
     bool ObjectUsable() const;
 };
 

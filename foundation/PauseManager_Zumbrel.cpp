@@ -7,33 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "foundation/PageManager_Zumbrel.h"
-#include "foundation/PauseManager.h"
 #include "foundation/YG2.h"
 
 namespace foundation {
 
 using engine::Log;
 
-void PauseManager_Zumbrel::Awake() {
-    instance = this;
-    _worldCharacteristics = SceneWorldCharacteristic(*this, _worldCharacteristics);
-}
-
 void PauseManager_Zumbrel::OnDisable() { StopInputChecking(); }
-
-PauseManager_Zumbrel* PauseManager_Zumbrel::SceneInstance() {
-    PauseManager_Zumbrel* m = instance.Get();
-    if (!m) Log::Warning("[PauseManager_Zumbrel] The scene has no PauseManager_Zumbrel; the pause is ignored");
-    return m;
-}
-
-void PauseManager_Zumbrel::Pause(bool state) {
-    if (PauseManager_Zumbrel* m = SceneInstance()) m->_Pause(state);
-}
-
-void PauseManager_Zumbrel::PauseWithoutInterface(bool state) {
-    if (PauseManager_Zumbrel* m = SceneInstance()) m->_PauseWithoutInterface(state);
-}
 
 void PauseManager_Zumbrel::_Pause(bool state) {
     if (state)
