@@ -21,13 +21,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", opt.headless, "Run without a window, at a fixed 60 frames per second");
     cli.add_option("--scene", opt.scene, "Build index of the scene to start (0-22)")->check(CLI::Range(0, 22));
     cli.add_option("--seconds", opt.seconds, "Seconds of game time to run, then exit")->check(CLI::NonNegativeNumber);
-    cli.add_option("--input", opt.inputScript, "Timed input script for headless runs");
+    cli.add_option("--input", opt.inputScript, "Timed input script played into the run");
     cli.add_option("--data-dir", opt.dataDir, "Folder for the saved preferences and the analytics log");
     cli.add_option("--lang", opt.language, "Language of the player texts")->check(CLI::IsMember({"ru", "en", "tr"}));
     cli.add_option("--seed", opt.seed, "Seed of the random numbers");
     cli.add_option("--screenshot", opt.screenshot, "Write a PNG of the last frame, then exit");
     cli.add_option("--ads", opt.ads, "How the local ad network answers: fill, fail, timeout or no-consent")
         ->check(CLI::IsMember({"fill", "fail", "timeout", "no-consent"}));
+    cli.add_flag("--frame-stats", opt.frameStats, "Print the time each frame took to update and draw when the run ends");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -57,5 +58,8 @@ int main(int argc, char** argv) {
     desk.screenshotPath = opt.screenshot;
     desk.seconds = opt.seconds;
     desk.scene = opt.scene;
+    desk.inputScript = opt.inputScript;
+    desk.frameStats = opt.frameStats;
+    desk.spriteFolder = std::string(ZUMBREL_DATA_DIR) + "/sprites";
     return engine::RunDesktop(world, desk);
 }

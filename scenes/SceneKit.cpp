@@ -1,6 +1,10 @@
 #include "scenes/SceneKit.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace scenes {
 
@@ -10,13 +14,17 @@ Stage BuildStage(engine::World& world, const StageSettings& s) {
     stage.camera->tag = "MainCamera";
     stage.camera->transform()->SetPosition(s.cameraPosition);
     stage.camera->transform()->SetEulerAngles(s.cameraEuler);
+    stage.camera->AddComponent<engine::Camera>();
 
     stage.light = world.CreateGameObject("Directional Light");
     stage.light->transform()->SetEulerAngles({50, -30, 0});
+    stage.light->AddComponent<engine::Light>();
 
     stage.ground = world.CreateGameObject("Ground");
     stage.ground->transform()->SetPosition({0, -s.groundSize.y * 0.5f, 0});
     stage.ground->transform()->SetLocalScale(s.groundSize);
+    auto* groundMesh = stage.ground->AddComponent<engine::MeshRenderer>();
+    groundMesh->material().color = s.groundColor;
     return stage;
 }
 

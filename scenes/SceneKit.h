@@ -1,4 +1,4 @@
-// Pieces every scene is built from: the camera, the sun and the ground.
+// Pieces every scene is built from: the camera, the sun and the ground (a lit green box).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -14,6 +14,7 @@ struct StageSettings {
     engine::Vector3 cameraPosition{0, 8, -12};  // metres
     engine::Vector3 cameraEuler{25, 0, 0};      // degrees
     engine::Vector3 groundSize{100, 1, 100};    // metres; the top face sits at y = 0
+    engine::Color groundColor{0.45f, 0.7f, 0.35f, 1.0f};
 };
 
 struct Stage {

@@ -8,15 +8,19 @@ add_test(NAME program.AdsOptionRuns
 add_test(NAME program.BadAdsOptionExitsTwo COMMAND zumbrel --headless --ads sometimes)
 set_tests_properties(program.BadAdsOptionExitsTwo PROPERTIES WILL_FAIL TRUE)
 
-# A screenshot through a real window under Xvfb, when Xvfb is installed.
+# A screenshot through a real window under Xvfb, when Xvfb is installed, checked for the 3D view
+# and the screen interface by a small reader of the PNG.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+  add_executable(screenshot_check ${CMAKE_SOURCE_DIR}/tests/ScreenshotCheck.cpp)
+  target_link_libraries(screenshot_check PRIVATE PkgConfig::STB zumbrel_warnings)
   add_test(NAME program.Screenshot
            COMMAND ${CMAKE_COMMAND} -DZUMBREL=$<TARGET_FILE:zumbrel> -DXVFB_RUN=${XVFB_RUN}
+                   -DCHECK=$<TARGET_FILE:screenshot_check>
                    -DOUT=${CMAKE_BINARY_DIR}/test-data/screenshot.png
+                   -DDATA=${CMAKE_BINARY_DIR}/test-data/screenshot-data
                    -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
-endif()
-if(XVFB_RUN)
   # The GL driver and the desktop bus keep allocations to the end of the process; they are not ours.
   set_tests_properties(program.Screenshot PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

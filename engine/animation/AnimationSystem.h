@@ -27,6 +27,9 @@ public:
 
     int animatorCount() const;
     int particleSystemCount() const;
+    // The enabled particle systems, for drawing. Entries of systems disabled since the last
+    // update are null until the next one.
+    const std::vector<ParticleSystem*>& particleSystems() const noexcept { return particles_.items; }
 
 private:
     // Members leave by leaving a hole (so a walk in progress is not disturbed) that the next

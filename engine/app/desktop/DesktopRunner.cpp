@@ -8,15 +8,24 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/app/FrameStats.h"
+#include "engine/app/RunInput.h"
 #include "engine/app/desktop/Screenshot.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/audio/desktop/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/desktop/SdlInput.h"
 #include "engine/render/desktop/DesktopRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -24,16 +33,35 @@ namespace {
 struct SdlSession {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
+    bool imgui = false;
     ~SdlSession() {
+        if (imgui) {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+        }
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
     }
 };
 
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double MsSince(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
 }  // namespace
 
 int RunDesktop(World& world, const DesktopOptions& options) {
+    InputScript script;
+    if (!LoadRunInputScript(options.inputScript, script)) return 2;
+
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zumbrel: cannot start the video system: %s\n", SDL_GetError());
         return 2;
@@ -44,6 +72,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // outlines
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     sdl.window = SDL_CreateWindow("Zumbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags);
@@ -57,78 +86,142 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         return 2;
     }
     SDL_GL_MakeCurrent(sdl.window, sdl.gl);
-    SDL_GL_SetSwapInterval(options.screenshotPath.empty() ? 1 : 0);
+    const bool fixedRun = !options.screenshotPath.empty();
+    // Screenshot runs go as fast as they draw; play runs wait for the display.
+    SDL_GL_SetSwapInterval(fixedRun ? 0 : 1);
+
+    Log::Info(fmt::format("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                          reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;
+    sdl.imgui = true;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(sdl.window, sdl.gl);
     ImGui_ImplOpenGL3_Init("#version 330 core");
 
+    SdlInput input(world);
+    auto resize = [&] {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(sdl.window, &ww, &wh);
+        SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
+        input.SetWindowSize(ww, wh, pw, ph);
+    };
+    resize();
+    input.pointerOverInterface = [&world](Vector2 at) {
+        UiRaycastResult hit;
+        return world.GetSystem<UiSystem>().Raycast(at, hit);
+    };
+
+    // A screenshot run keeps the audio clock on the fixed frames, like a headless run; a played
+    // run hands the mixer to the sound card.
+    if (fixedRun)
+        world.GetSystem<AudioSystem>().SetDevice(std::make_unique<HeadlessAudioDevice>());
+    else
+        world.GetSystem<AudioSystem>().SetDevice(std::make_unique<SdlAudioDevice>());
+
+    int exitCode = 0;
     {
-        gl::DesktopRenderer renderer;
+        gl::DesktopRenderer renderer(world, options.spriteFolder);
         if (!renderer.ok()) {
             std::fprintf(stderr, "zumbrel: %s\n", renderer.error().c_str());
             return 2;
         }
         if (!world.OpenScene(0 <= options.scene ? options.scene : 0)) return 2;
+        StartRunInput(world, script);
 
-        const bool fixedRun = !options.screenshotPath.empty();
+        FrameStats stats;
         const float fixedFrame = 1.0f / 60.0f;
         double remaining = options.seconds;
         auto last = std::chrono::steady_clock::now();
         bool running = true;
+        bool minimised = false;
+        int width = 0, height = 0;
         while (running && !world.quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 ImGui_ImplSDL2_ProcessEvent(&e);
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_WINDOWEVENT) {
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.SendApplicationPause(true);
-                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.SendApplicationPause(false);
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            input.FocusLost();
+                            world.SendApplicationFocus(false);
+                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                            minimised = true;
+                            world.SendApplicationPause(true);
+                            break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                            if (minimised) world.SendApplicationPause(false);
+                            minimised = false;
+                            break;
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
+                        default: break;
+                    }
                 }
-                renderer.HandleEvent(world, &e);
+                input.Handle(e, io.WantCaptureMouse, io.WantCaptureKeyboard);
             }
+            if (!running) break;
+            // A minimised game is paused, as a phone app in the background: no frames until it
+            // comes back, and no time passes for it.
+            if (minimised && !fixedRun) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = std::chrono::steady_clock::now();
+                continue;
+            }
+
             auto now = std::chrono::steady_clock::now();
             float dt = fixedRun ? fixedFrame : std::chrono::duration<float>(now - last).count();
             last = now;
             if (dt > 0.25f) dt = 0.25f;
             world.RunFrame(dt);
+            double updateMs = MsSince(now);
 
-            int w = 0, h = 0;
-            SDL_GL_GetDrawableSize(sdl.window, &w, &h);
+            auto drawStart = std::chrono::steady_clock::now();
+            double cpuStart = ProcessCpuMs();
+            SDL_GL_GetDrawableSize(sdl.window, &width, &height);
             ImGui_ImplOpenGL3_NewFrame();
             ImGui_ImplSDL2_NewFrame();
             ImGui::NewFrame();
-            renderer.Render(world, w, h);
+            renderer.Render(width, height);
             ImGui::Render();
             ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            if (options.frameStats) {
+                glFinish();  // so the driver's work on the picture is counted
+                stats.Add(updateMs, MsSince(drawStart), ProcessCpuMs() - cpuStart);
+            }
 
             if (options.seconds > 0) {
                 remaining -= dt;
                 if (remaining <= 0) {
                     if (fixedRun) {
                         std::string error;
-                        if (!gl::WriteScreenshotPng(options.screenshotPath, w, h, &error)) {
+                        if (gl::WriteScreenshotPng(options.screenshotPath, width, height, &error)) {
+                            Log::Info("Screenshot written to " + options.screenshotPath);
+                        } else {
                             std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
-                            world.Quit();
-                            return 2;
+                            exitCode = 2;
                         }
-                        Log::Info("Screenshot written to " + options.screenshotPath);
                     }
                     running = false;
                 }
             }
             SDL_GL_SwapWindow(sdl.window);
         }
+        // Closing the window quits the game: pending saves are written by the quit handlers.
         world.Quit();
+        if (options.frameStats) {
+            std::string summary = stats.Summary(width, height);
+            Log::Info(summary);
+            std::printf("%s\n", summary.c_str());
+        }
+        // The sound card stops pulling from the mixer before the window goes.
+        world.GetSystem<AudioSystem>().SetDevice(nullptr);
     }
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
-// The desktop front end: a window that shows, sounds and controls the world.
+// The desktop front end: a window that shows, sounds and controls the world. The keyboard and
+// mouse stand in for the phone's touch controls (see KeyboardControls); window focus, minimising
+// and closing reach the game as application focus, pause and quit.
 #pragma once
 
 #include <string>
@@ -7,13 +9,17 @@ namespace engine {
 class World;
 
 struct DesktopOptions {
-    int width = 1280;
+    int width = 1280;            // window size in window units (pixels unless high-DPI)
     int height = 720;
-    std::string screenshotPath;  // when set, render `seconds` and write the last frame as PNG
+    std::string screenshotPath;  // when set: run `seconds` at fixed 1/60 s frames, write the last frame as PNG
     double seconds = 0;          // 0: until the window closes
     int scene = 0;               // build index to open
+    std::string inputScript;     // timed input events played into the run
+    bool frameStats = false;     // print the frame timings when the run ends
+    std::string spriteFolder;    // where sprite PNG files live ("" none)
 };
 
-// Runs the world in a window until it closes; returns the process exit code.
+// Runs the world in a window until it closes (or `seconds` have run); returns the exit code:
+// 0, or 2 when the window, the drawing or the screenshot fails or the input script is bad.
 int RunDesktop(World& world, const DesktopOptions& options);
 }  // namespace engine

@@ -1,104 +1,55 @@
 #include "engine/render/desktop/DesktopRenderer.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/desktop/AdOverlay.h"
+
 #include <imgui.h>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <fmt/format.h>
 
 #include "engine/core/World.h"
-#include "engine/render/desktop/GlMeshes.h"
-#include "engine/render/desktop/GlShader.h"
+#include "engine/render/desktop/SceneRenderer.h"
+#include "engine/ui/DebugGui.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/desktop/DesktopFonts.h"
+#include "engine/ui/desktop/ImGuiDebugGui.h"
+#include "engine/ui/desktop/SpriteTextures.h"
+#include "engine/ui/desktop/UiPainter.h"
 
 namespace engine::gl {
-namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-    gl_Position = uViewProj * w;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform vec3 uLightDir;     // direction the light travels
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform float uFogDensity;  // 0: no fog
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -normalize(uLightDir)), 0.0);
-    vec3 c = uColor.rgb * (uAmbient + uLightColor * diffuse);
-    float d = length(vWorld - uCameraPos);
-    float fog = uFogDensity > 0.0 ? clamp(exp(-pow(uFogDensity * d, 2.0)), 0.0, 1.0) : 1.0;
-    fragColor = vec4(mix(uFogColor, c, fog), uColor.a);
-}
-)";
-
-}  // namespace
-
-DesktopRenderer::DesktopRenderer() {
-    meshes_ = std::make_unique<GlMeshes>();
-    lit_ = std::make_unique<GlShader>(kLitVertex, kLitFragment);
-    if (!lit_->ok()) error_ = "cannot build the 3D shader: " + lit_->error();
-}
-
-DesktopRenderer::~DesktopRenderer() = default;
-
-void DesktopRenderer::HandleEvent(World&, const SDL_Event*) {}
-
-void DesktopRenderer::Render3D(World& world, int width, int height) {
-    glViewport(0, 0, width, height);
-    glClearColor(0.53f, 0.75f, 0.95f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-
-    GameObject* cam = world.FindWithTag("MainCamera");
-    glm::mat4 camWorld = cam ? cam->transform()->LocalToWorldMatrix() : glm::mat4(1.0f);
-    glm::mat4 view = glm::inverse(camWorld);
-    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
-    glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
-
-    lit_->Use();
-    GlShader::Set(lit_->Location("uViewProj"), proj * view);
-    GlShader::Set(lit_->Location("uLightDir"), glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f)));
-    GlShader::Set(lit_->Location("uLightColor"), glm::vec3(0.9f));
-    GlShader::Set(lit_->Location("uAmbient"), glm::vec3(0.35f));
-    GlShader::Set(lit_->Location("uCameraPos"), glm::vec3(camWorld[3]));
-    GlShader::Set(lit_->Location("uFogColor"), glm::vec3(0.53f, 0.75f, 0.95f));
-    GlShader::Set(lit_->Location("uFogDensity"), 0.0f);
-    GLint model = lit_->Location("uModel");
-    GLint color = lit_->Location("uColor");
-    if (GameObject* ground = world.Find("Ground")) {
-        GlShader::Set(model, ground->transform()->LocalToWorldMatrix());
-        GlShader::Set(color, glm::vec4(0.45f, 0.7f, 0.35f, 1.0f));
-        meshes_->Draw(Primitive::Cube);
+DesktopRenderer::DesktopRenderer(World& world, const std::string& spriteFolder) : world_(world) {
+    fonts_ = std::make_unique<DesktopFonts>();
+    scene_ = std::make_unique<SceneRenderer>();
+    if (!scene_->ok()) {
+        error_ = scene_->error();
+        return;
     }
-    glBindVertexArray(0);
+    sprites_ = std::make_unique<SpriteTextures>(spriteFolder);
+    ui_ = std::make_unique<UiPainter>(*fonts_, *sprites_);
+    debugGui_ = std::make_unique<ImGuiDebugGui>(*fonts_);
+    // Layouts measure texts with the fonts they are drawn with.
+    if (fonts_->loaded()) {
+        TextPainter* text = &ui_->text();
+        world_.GetSystem<UiSystem>().SetTextMeasurer(
+            [text](const std::vector<TextRun>& runs, float maxWidth) { return text->Measure(runs, maxWidth); });
+    }
 }
 
-void DesktopRenderer::Render(World& world, int width, int height) {
-    Render3D(world, width, height);
-    ImGui::SetNextWindowPos(ImVec2(8, 8));
-    ImGui::Begin("##scene", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground);
-    ImGui::Text("%s (%d)", world.activeSceneName().c_str(), world.activeSceneIndex());
-    ImGui::End();
+DesktopRenderer::~DesktopRenderer() {
+    if (UiSystem* ui = world_.FindSystem<UiSystem>()) ui->SetTextMeasurer({});
+}
+
+void DesktopRenderer::Render(int width, int height) {
+    scene_->Render(world_, width, height);
+    ui_->Paint(world_, ImGui::GetBackgroundDrawList(), width, height);
+    if (DebugGuiSystem* debug = world_.FindSystem<DebugGuiSystem>()) debug->Draw(*debugGui_);
+    DrawAdOverlay(world_, width, height);
+
+    // The scene's name and build index in the corner, for whoever plays on the desktop.
+    std::string label = fmt::format("{} ({})", world_.activeSceneName(), world_.activeSceneIndex());
+    ImDrawList* fg = ImGui::GetForegroundDrawList();
+    fg->AddText(fonts_->Debug(), DesktopFonts::kDebugPixels, ImVec2(9, 9), IM_COL32(0, 0, 0, 160), label.c_str());
+    fg->AddText(fonts_->Debug(), DesktopFonts::kDebugPixels, ImVec2(8, 8), IM_COL32(255, 255, 255, 255), label.c_str());
 }
 
 }  // namespace engine::gl

@@ -1,10 +1,10 @@
-// Draws a world on the desktop: the 3D view from the main camera, then the screen interface.
+// Draws a world on the desktop: the 3D view from the main camera, the interface model over it,
+// then the developer windows and the scene label. Call Render inside an ImGui frame; ImGui
+// itself is rendered by the runner.
 #pragma once
 
 #include <memory>
 #include <string>
-
-union SDL_Event;
 
 namespace engine {
 class World;
@@ -12,27 +12,32 @@ class World;
 
 namespace engine::gl {
 
-class GlMeshes;
-class GlShader;
+class DesktopFonts;
+class ImGuiDebugGui;
+class SceneRenderer;
+class SpriteTextures;
+class UiPainter;
 
 class DesktopRenderer {
 public:
-    DesktopRenderer();
+    // Builds the fonts (the ImGui context must exist) and the GL programs, and gives the world's
+    // interface the fonts' text metrics. `spriteFolder`: where sprite PNG files live ("" none).
+    DesktopRenderer(World& world, const std::string& spriteFolder);
     ~DesktopRenderer();
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Feeds window input to the world (keyboard, mouse, touch).
-    void HandleEvent(World& world, const SDL_Event* event);
     // Draws the world into the current framebuffer of the given size in pixels.
-    void Render(World& world, int width, int height);
+    void Render(int width, int height);
 
 private:
-    void Render3D(World& world, int width, int height);
-
-    std::unique_ptr<GlMeshes> meshes_;
-    std::unique_ptr<GlShader> lit_;
+    World& world_;
+    std::unique_ptr<DesktopFonts> fonts_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<UiPainter> ui_;
+    std::unique_ptr<ImGuiDebugGui> debugGui_;
     std::string error_;
 };
 

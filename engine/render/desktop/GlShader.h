@@ -23,6 +23,7 @@ public:
     GLint Location(const char* name) const { return glGetUniformLocation(program_, name); }
 
     static void Set(GLint loc, const glm::mat4& m) { glUniformMatrix4fv(loc, 1, GL_FALSE, &m[0][0]); }
+    static void Set(GLint loc, const glm::mat3& m) { glUniformMatrix3fv(loc, 1, GL_FALSE, &m[0][0]); }
     static void Set(GLint loc, const glm::vec4& v) { glUniform4fv(loc, 1, &v[0]); }
     static void Set(GLint loc, const glm::vec3& v) { glUniform3fv(loc, 1, &v[0]); }
     static void Set(GLint loc, float f) { glUniform1f(loc, f); }

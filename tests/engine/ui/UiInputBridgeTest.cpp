@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiInputBridge.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UiInputBridgeTest : public testing_support::UiFixture {
+protected:
+    void SetUp() override { tw->GetSystem<UiInputBridge>(); }
+    Input& input() { return tw->GetSystem<Input>(); }
+};
+
+}  // namespace
+
+TEST_F(UiInputBridgeTest, MouseAndTouchPressesClickButtons) {
+    Canvas* canvas = MakeCanvas();
+    auto* button = MakeWidget<Button>("Play", canvas, {100, 100}, {200, 80});
+    int clicks = 0;
+    [[maybe_unused]] auto connection = button->onClick.AddListener([&] { ++clicks; });
+    tw.Frames(1);
+
+    input().MoveMouse({150, 130});
+    input().PressMouseButton(0);
+    tw.Frames(1);
+    EXPECT_EQ(clicks, 0) << "a press alone is no click";
+    input().ReleaseMouseButton(0);
+    tw.Frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    input().BeginTouch(0, {250, 150});
+    tw.Frames(1);
+    input().EndTouch(0, {250, 150});
+    tw.Frames(2);
+    EXPECT_EQ(clicks, 2);
+
+    input().MoveMouse({500, 500});
+    input().PressMouseButton(0);
+    input().ReleaseMouseButton(0);
+    tw.Frames(2);
+    EXPECT_EQ(clicks, 2) << "a click beside the button";
+}
+
+TEST_F(UiInputBridgeTest, TypedTextAndEditingKeysReachTheSelectedField) {
+    Canvas* canvas = MakeCanvas();
+    auto* field = MakeWidget<InputField>("Name", canvas, {100, 100}, {300, 60});
+    std::string submitted;
+    [[maybe_unused]] auto connection = field->onSubmit.AddListener([&](const std::string& s) { submitted = s; });
+    tw.Frames(1);
+    input().MoveMouse({200, 130});
+    input().PressMouseButton(0);
+    input().ReleaseMouseButton(0);
+    tw.Frames(2);
+    ASSERT_TRUE(field->isFocused());
+    input().TypeText("Ayşe");
+    tw.Frames(1);
+    input().PressKey(KeyCode::Backspace);
+    input().ReleaseKey(KeyCode::Backspace);
+    tw.Frames(1);
+    EXPECT_EQ(field->text(), "Ayş");
+    input().PressKey(KeyCode::Return);
+    tw.Frames(1);
+    EXPECT_EQ(submitted, "Ayş");
+}
