@@ -1,8 +1,7 @@
 #include "foundation/Notices.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/Message_Zumbrel.h"
 #include "foundation/UISound.h"
 
@@ -17,9 +16,14 @@ const char* InterfaceSoundName(InterfaceSound sound) {
     return "?";
 }
 
-void Notices::ShowMessage_Zumbrel(std::string_view text) { Message_Zumbrel::ShowMessage(std::string(text)); }
+void Notices::ShowMessage_Zumbrel(std::string_view text) {
+    const std::string message(text);
+    if (engine::World* world = engine::World::Current()) world->GetSystem<Notices>().zumbrelMessage.Invoke(message);
+    Message_Zumbrel::ShowMessage(message);
+}
 
 void Notices::PlaySound(InterfaceSound sound) {
+    if (engine::World* world = engine::World::Current()) world->GetSystem<Notices>().interfaceSound.Invoke(sound);
     UISound* ui = UISound::manager.Get();
     if (!ui) {
         engine::Log::Info(std::string("[UISound] ") + InterfaceSoundName(sound));

@@ -1,10 +1,14 @@
 // Where the game's wallets and actions ask for a notice or an interface sound by meaning. The
 // calls go to the scene kit: the creature scenes' toast (Message_Zumbrel) and the scene's interface
 // sounds (UISound). A scene without them still runs: the toast text goes to the log, and a sound
-// is logged as "[UISound] " + its name.
+// is logged as "[UISound] " + its name. Listeners (tools, tests) see every request as it is made.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/WorldSystem.h"
 
 namespace foundation {
 
@@ -17,14 +21,18 @@ enum class InterfaceSound {
 
 const char* InterfaceSoundName(InterfaceSound sound);
 
-class Notices {
+class Notices final : public engine::WorldSystem {
 public:
-    Notices() = delete;
+    using WorldSystem::WorldSystem;
 
     // The creature scenes' toast: Message_Zumbrel::ShowMessage (which plays the error sound).
     static void ShowMessage_Zumbrel(std::string_view text);
     // One interface sound on the scene's UISound.
     static void PlaySound(InterfaceSound sound);
+
+    // Raised for every request, before it goes to the kit.
+    engine::Event<const std::string&> zumbrelMessage;
+    engine::Event<InterfaceSound> interfaceSound;
 };
 
 }  // namespace foundation

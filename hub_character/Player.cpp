@@ -15,6 +15,8 @@ void Player::TeleportPlayer(float x, float y, float z) {
     if (controller) controller->SetEnabled(false);
     transform()->SetPosition({x, y, z});
     if (controller) controller->SetEnabled(true);
+    // The prompt is the real player's; a bot moving about leaves it alone.
+    if (!thisRealPlayer) return;
     if (foundation::InteractionManager* prompt = foundation::InteractionManager::instance.Get()) {
         if (foundation::Interaction* current = prompt->currentInteraction.Get()) current->StopCheck();
         prompt->NullInteraction();

@@ -16,8 +16,8 @@ class Player : public engine::Behaviour {
 public:
     bool thisRealPlayer = false;  // the device's player; false for bots
 
-    // Controller off, the character to (x, y, z), controller on; then the prompt's holder stops its
-    // re-check and the prompt is cleared, so no prompt survives the teleport.
+    // Controller off, the character to (x, y, z), controller on; for the real player the prompt's
+    // holder then stops its re-check and the prompt is cleared, so no prompt survives the teleport.
     void TeleportPlayer(float x, float y, float z);
 
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StartScene.h"
+#include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 
 namespace scenes {
@@ -74,6 +75,7 @@ void RegisterGameScenes(engine::World& world) {
     }
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
+    world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
 }
 
 }  // namespace scenes

@@ -56,7 +56,7 @@ public:
     bool OnlyRun = false;                   // every move is a run; the run button is ignored
     engine::Ref<engine::Transform> _camera; // its yaw orients walking (the main camera)
     // Where the ground sphere sits below the object's origin, metres; negative puts it above
-    // (with the origin at the feet, -0.3 lets the sphere reach 0.15 m below them).
+    // (with the origin at the feet and a 0.5 m capsule, -0.3 lets the sphere reach 0.15 m below them).
     float _grondYOffset = -0.3f;            // spelled so in the game
     float _maxGravity = -30.0f;             // terminal vertical speed, m/s (negative)
     uint32_t _groundLayer = engine::Layers::kAll;  // layers that count as ground

@@ -1,0 +1,70 @@
+#include "scenes/ZumbrelScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "foundation/DataInitialization_Zumbrel.h"
+#include "foundation/PlayersManager_Zumbrel.h"
+#include "foundation/SessionData.h"
+#include "foundation/Page.h"
+#include "foundation/Settings_Zumbrel.h"
+#include "foundation/YG2Initializer.h"
+#include "scenes/SceneKit.h"
+#include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/ZumbrelHud.h"
+#include "scenes/prefabs/ZumbrelPlayer.h"
+#include "zumbrel_mode/PlayerCharacteristic_Zumbrel.h"
+#include "zumbrel_mode/Player_Zumbrel.h"
+#include "zumbrel_mode/StealRules.h"
+
+namespace scenes {
+namespace {
+
+// ---- values of the scene --------------------------------------------------------------------------
+constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, not floaty
+const engine::Vector3 kPlayerSpawn{0, 0, 0};
+const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
+const engine::Vector3 kGroundSize{120, 1, 120};
+
+}  // namespace
+
+void BuildZumbrelScene(engine::World& world) {
+    // The save loader first, so the stored record is in place before anything reads it.
+    world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
+
+    StageSettings stageSettings;
+    stageSettings.groundSize = kGroundSize;
+    Stage stage = BuildStage(world, stageSettings);
+    stage.ground->AddComponent<engine::BoxCollider>();
+
+    // The creature-scene kit: world constants, texts, interface sounds, pages, pause, settings, toast.
+    SceneKitSettings kitSettings;
+    kitSettings.worldGravity = kGravity;
+    CreatureSceneKit kit = BuildCreatureSceneKit(world, kitSettings);
+
+    engine::GameObject* rules = world.CreateGameObject("SceneRules");
+    rules->AddComponent<zumbrel::StealRules>();
+    auto* session = rules->AddComponent<foundation::SessionData>();
+
+    prefabs::ZumbrelPlayerSettings playerSettings;
+    playerSettings.position = kPlayerSpawn;
+    prefabs::ZumbrelPlayerRig player = prefabs::BuildZumbrelRealPlayer(world, playerSettings);
+    prefabs::BuildZumbrelCamera(world, player);
+    prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
+    kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
+    // The touch controls make room for the kit's pages as its own HUD does.
+    kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);
+    kit.advertisementPage->_closeAndOpenObject.emplace_back(hud.controls);
+
+    engine::GameObject* registry = world.CreateGameObject("PlayersManager_Zumbrel");
+    auto* players = registry->AddComponent<foundation::PlayersManager_Zumbrel>();
+    players->allPlayers.emplace_back(player.player);
+    for (const engine::Vector3& spawn : kBotSpawns) players->allPlayers.emplace_back(prefabs::BuildZumbrelBot(world, spawn));
+
+    auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
+    startUp->_playersManager = players;
+    startUp->_settings = kit.settings;
+    startUp->_sessionData = session;
+}
+
+}  // namespace scenes

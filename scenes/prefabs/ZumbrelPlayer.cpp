@@ -1,0 +1,199 @@
+#include "scenes/prefabs/ZumbrelPlayer.h"
+
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipGenerator.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/LookAtCamera.h"
+#include "zumbrel_mode/CameraDistanceController_Zumbrel.h"
+#include "zumbrel_mode/Footsteps_Zumbrel.h"
+#include "zumbrel_mode/InputsManager_Zumbrel.h"
+#include "zumbrel_mode/PlayerCharacteristic_Zumbrel.h"
+#include "zumbrel_mode/PlayerController_Zumbrel.h"
+#include "zumbrel_mode/PlayerMovement_Zumbrel.h"
+#include "zumbrel_mode/PlayerState_Zumbrel.h"
+#include "zumbrel_mode/Player_Zumbrel.h"
+#include "zumbrel_mode/RagdollHelper.h"
+
+namespace scenes::prefabs {
+namespace {
+
+// ---- values of the prefabs ------------------------------------------------------------------------
+constexpr float kMaxFallSpeed = -30.0f;     // m/s
+constexpr float kGroundReach = 0.15f;       // metres below the feet that still count as ground
+constexpr float kWalkStepSeconds = 0.5f;
+constexpr float kCameraDistance = 8.0f;     // metres, the distance controller's default zoom
+constexpr int kCameraPriority = 20;
+const engine::Color kPlayerColor{0.95f, 0.6f, 0.2f, 1};
+const engine::Color kBotColor{0.4f, 0.55f, 0.9f, 1};
+constexpr float kNicknameHeight = 2.2f;      // metres above a bot's feet
+constexpr float kNicknameScale = 0.01f;      // metres per canvas unit of the label
+
+// The body everybody sees: a capsule of the character's size and a small block for its face.
+void AddBody(engine::GameObject* root, float height, float radius, engine::Color color) {
+    engine::World& world = root->world();
+    engine::GameObject* body = world.CreateGameObject("Body", root->transform());
+    body->transform()->SetLocalPosition({0, height * 0.5f, 0});
+    body->transform()->SetLocalScale({radius * 2, height * 0.5f, radius * 2});
+    auto* mesh = body->AddComponent<engine::MeshRenderer>();
+    mesh->primitive = engine::PrimitiveType::Capsule;
+    mesh->material().color = color;
+    engine::GameObject* face = world.CreateGameObject("Face", root->transform());
+    face->transform()->SetLocalPosition({0, height * 0.8f, radius});
+    face->transform()->SetLocalScale({radius, radius * 0.4f, radius * 0.4f});
+    face->AddComponent<engine::MeshRenderer>()->material().color = engine::Color::Black();
+}
+
+// The name label over a bot: a world-space text that keeps facing the camera.
+engine::Text* AddNicknameLabel(engine::GameObject* root) {
+    engine::World& world = root->world();
+    engine::GameObject* label = world.CreateGameObject("Nickname", root->transform());
+    label->transform()->SetLocalPosition({0, kNicknameHeight, 0});
+    label->transform()->SetLocalScale({kNicknameScale, kNicknameScale, kNicknameScale});
+    label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 60});
+    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    label->AddComponent<foundation::LookAtCamera>()->normalFacing = true;
+    auto* text = label->AddComponent<engine::Text>();
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->fontSize = 40;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The character's animator graph: the parameters its components drive and the states they play.
+engine::AnimatorControllerPtr CharacterAnimator() {
+    auto c = std::make_shared<engine::AnimatorController>("ZumbrelCharacter");
+    c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1);
+    c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed");
+    c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push");
+    c->AddState("Idle", 1, true);
+    c->AddState("Walk", 1, true);
+    c->AddState("Run", 0.6f, true);
+    c->AddState("Jump", 0.6f);
+    c->AddState("Pushed", 1, true);
+    c->AddState("ForwardStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
+    c->AddState("BackStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
+    c->AddTransition("Idle", "Walk").When("isWalking");
+    c->AddTransition("Idle", "Run").When("isRunning");
+    c->AddTransition("Walk", "Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
+    c->AddTransition("Walk", "Run").When("isRunning");
+    c->AddTransition("Run", "Idle").When("isRunning", engine::AnimatorConditionMode::IfNot);
+    c->AddAnyStateTransition("Jump").When("JumpInWalking");
+    c->AddAnyStateTransition("Jump").When("JumpInAir");
+    c->AddTransition("Jump", "Idle").ExitTime(1);
+    c->AddAnyStateTransition("Pushed").When("Push");
+    c->AddTransition("Pushed", "Idle").When("isPushed", engine::AnimatorConditionMode::IfNot);
+    c->AddTransition("ForwardStandUp", "Idle").ExitTime(1);
+    c->AddTransition("BackStandUp", "Idle").ExitTime(1);
+    return c;
+}
+
+// What the real player and the bots share: root, tag, state, movement, characteristics, the
+// animator, a ragdoll and a sound source.
+zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
+    root->tag = "Player";
+    root->AddComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
+    root->AddComponent<zumbrel::PlayerState_Zumbrel>()->canMove = true;
+    root->AddComponent<zumbrel::PlayerMovement_Zumbrel>();
+    root->AddComponent<engine::Animator>()->SetController(CharacterAnimator());
+    auto* source = root->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    auto* player = root->AddComponent<zumbrel::Player_Zumbrel>();
+    player->thisRealPlayer = real;
+    player->spwanPosition = root->transform()->GetPosition();
+    // The ragdoll's bodies sit below its own object, apart from the root's own body or controller.
+    engine::GameObject* rigObject = root->world().CreateGameObject("Ragdoll", root->transform());
+    rigObject->AddComponent<zumbrel::RagdollHelper>()->_player = player;
+    return player;
+}
+
+}  // namespace
+
+ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlayerSettings& s) {
+    world.BeginBuild();
+    ZumbrelPlayerRig rig;
+    rig.root = world.CreateGameObject("Player");
+    rig.root->transform()->SetPosition(s.position);
+    rig.root->transform()->SetEulerAngles({0, s.yawDegrees, 0});
+
+    rig.capsule = rig.root->AddComponent<engine::CharacterController>();
+    rig.capsule->SetHeight(s.capsuleHeight);
+    rig.capsule->SetRadius(s.capsuleRadius);
+    rig.capsule->SetCenter({0, s.capsuleHeight * 0.5f, 0});
+
+    AddBody(rig.root, s.capsuleHeight, s.capsuleRadius, kPlayerColor);
+    rig.input = rig.root->AddComponent<zumbrel::InputsManager_Zumbrel>();
+    rig.input->thisRealPlayer = true;
+    rig.player = AddParticipant(rig.root, true);
+
+    engine::GameObject* pivot = world.CreateGameObject("PlayerCenter", rig.root->transform());
+    pivot->transform()->SetLocalPosition({0, s.pivotHeight, 0});
+    rig.pivot = pivot->transform();
+
+    rig.controller = rig.root->AddComponent<zumbrel::PlayerController_Zumbrel>();
+    rig.controller->defaultJumpCount = s.jumpCount;
+    rig.controller->_maxGravity = kMaxFallSpeed;
+    // The ground sphere (radius less 0.05) reaches kGroundReach below the feet.
+    rig.controller->_grondYOffset = -(s.capsuleRadius - 0.05f - kGroundReach);
+    rig.controller->_playerCenter = rig.pivot;
+    rig.controller->_yRotation = s.yawDegrees;
+    rig.controller->_audioSource = rig.root->GetComponent<engine::AudioSource>();
+    rig.controller->_jumpUpClip = engine::ClipGenerator::Chirp("JumpUp", 380, 760, 0.12f, 0.3f);
+    if (engine::GameObject* camera = world.FindWithTag("MainCamera")) rig.controller->_camera = camera->transform();
+
+    auto* steps = rig.root->AddComponent<zumbrel::Footsteps_Zumbrel>();
+    steps->walkStepDelay = kWalkStepSeconds;
+    steps->_defaultClips = {engine::ClipGenerator::NoiseBurst("Step1", 0.05f, 1, 0.2f),
+                            engine::ClipGenerator::NoiseBurst("Step2", 0.05f, 2, 0.2f)};
+    world.EndBuild();
+    return rig;
+}
+
+zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position) {
+    world.BeginBuild();
+    engine::GameObject* root = world.CreateGameObject("Bot");
+    root->transform()->SetPosition(position);
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    auto* capsule = root->AddComponent<engine::CapsuleCollider>();
+    capsule->SetHeight(1.8f);
+    capsule->SetRadius(0.4f);
+    capsule->SetCenter({0, 0.9f, 0});
+    AddBody(root, 1.8f, 0.4f, kBotColor);
+    zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
+    player->_nicknameView = AddNicknameLabel(root);
+    world.EndBuild();
+    return player;
+}
+
+ZumbrelCameraRig BuildZumbrelCamera(engine::World& world, const ZumbrelPlayerRig& player) {
+    world.BeginBuild();
+    ZumbrelCameraRig rig;
+    engine::GameObject* go = world.CreateGameObject("FollowCamera");
+    rig.follow = go->AddComponent<engine::FollowCamera>();
+    rig.follow->follow = player.pivot;
+    rig.follow->cameraDistance = kCameraDistance;
+    rig.follow->SetPriority(kCameraPriority);
+    rig.distance = go->AddComponent<zumbrel::CameraDistanceController_Zumbrel>();
+    rig.distance->virtualCamera = rig.follow;
+    rig.distance->_inputsManager = player.input;
+    rig.distance->defaultZoom = kCameraDistance;
+    world.EndBuild();
+    return rig;
+}
+
+}  // namespace scenes::prefabs

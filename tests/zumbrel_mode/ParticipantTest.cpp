@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "minigames/pets/PetPoints.h"
+#include "tests/zumbrel_mode/ZumbrelFixture.h"
+#include "zumbrel_mode/DeathZone_Zumbrel.h"
+#include "zumbrel_mode/PlayerCharacteristic_Zumbrel.h"
+#include "zumbrel_mode/PlayerMovement_Zumbrel.h"
+#include "zumbrel_mode/Player_Zumbrel.h"
+
+using namespace engine;
+using zumbrel::Player_Zumbrel;
+
+namespace {
+
+class ParticipantTest : public zumbrel_test::ZumbrelFixture {
+protected:
+    void SetUp() override { BuildStage(); }
+    float Speed() const { return rig.root->GetComponent<zumbrel::PlayerMovement_Zumbrel>()->currentMoveSpeed; }
+};
+
+}  // namespace
+
+TEST_F(ParticipantTest, TheLastSpeedChangeDecides) {
+    rig.player->additionalAttributes.speed = 0.5f;  // base 1.5
+    struct Step {
+        void (Player_Zumbrel::*change)(bool);
+        bool on;
+        float speed;
+    };
+    const Step steps[] = {
+        {&Player_Zumbrel::SetX2Speed, true, 3.0f},    {&Player_Zumbrel::SetSlowSpeed, true, 1.125f},
+        {&Player_Zumbrel::SetSlowSpeed, false, 1.5f}, {&Player_Zumbrel::SetX2Speed, true, 3.0f},
+        {&Player_Zumbrel::SetX2Speed, false, 1.5f},
+    };
+    for (const Step& s : steps) {
+        (rig.player->*s.change)(s.on);
+        EXPECT_FLOAT_EQ(Speed(), s.speed);
+    }
+    rig.player->thisX2Speed = true;
+    rig.player->UpdateDisplayAttribute(true);
+    EXPECT_FLOAT_EQ(Speed(), 3.0f);
+
+    auto* characteristic = rig.root->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
+    rig.player->SetX2Jump(true);
+    EXPECT_FLOAT_EQ(characteristic->PLAYER_JUMP_STRENGTH, 20.0f);
+    rig.player->SetX2Jump(false);
+    EXPECT_FLOAT_EQ(characteristic->PLAYER_JUMP_STRENGTH, 10.0f);
+}
+
+TEST_F(ParticipantTest, TheMultiplierIsTheSumOfThePetsOnThePetPoints) {
+    for (float m : {0.5f, 1.5f, -1.0f}) {
+        auto* point = tw->CreateGameObject("PetPoint", rig.root->transform())->AddComponent<minigames::PetPoints>();
+        if (m >= 0) {
+            auto pet = std::make_shared<minigames::Pet>();
+            pet->multiplier = m;
+            point->pet = pet;
+        }
+        rig.player->petsPoints.emplace_back(point);
+    }
+    rig.player->UpdatePetsCharacteristics();
+    EXPECT_FLOAT_EQ(rig.player->multiplier, 2.0f);
+}
+
+TEST_F(ParticipantTest, APushThrowsTheParticipantDownOnceAndItStandsUp3Point5SecondsLater) {
+    int knockedDown = 0;
+    rig.player->knockedDown.Subscribe([&] { ++knockedDown; });
+    rig.player->Push({-2, 0, 0}, 10, false);
+    EXPECT_TRUE(state().isRagdoll);
+    EXPECT_FALSE(rig.capsule->enabled());
+    EXPECT_EQ(knockedDown, 1);
+    EXPECT_TRUE(tw.log().Contains("PUSH!"));
+
+    tw.Step(2);
+    rig.player->Push({-2, 0, 0}, 10, false);  // already down: ignored, the time is not extended
+    EXPECT_EQ(knockedDown, 1);
+    tw.Step(1.4f);
+    EXPECT_TRUE(state().isRagdoll);
+    tw.Step(0.2f);
+    EXPECT_FALSE(state().isRagdoll);
+    EXPECT_TRUE(rig.capsule->enabled());
+}
+
+TEST_F(ParticipantTest, TheDeathZoneReturnsOnlyTheRealPlayerToItsSpawn) {
+    tw->BeginBuild();
+    GameObject* zone = tw->CreateGameObject("DeathZone");
+    zone->transform()->SetPosition({20, 0, 0});
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({4, 4, 4});
+    zone->AddComponent<zumbrel::DeathZone_Zumbrel>();
+    tw->EndBuild();
+    Player_Zumbrel* bot = scenes::prefabs::BuildZumbrelBot(tw.world(), {0, 0, 5});
+    rig.player->spwanPosition = {0, 0, -3};
+
+    bot->transform()->SetPosition({20, 0, 0});
+    rig.player->TeleportPlayer({20, 0, 0});
+    tw.Step(0.1f);
+    EXPECT_TRUE(tw.log().Contains("Player Death"));
+    EXPECT_NEAR(math::Distance(PlayerPosition(), {0, 0, -3}), 0.0f, 0.2f);
+    EXPECT_EQ(bot->transform()->GetPosition(), (Vector3{20, 0, 0}));
+}
