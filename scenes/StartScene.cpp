@@ -27,7 +27,7 @@ constexpr int kColumns = 2;
 constexpr engine::Vector2 kButtonSize{600, 110};
 constexpr float kColumnSpacing = 660;  // centre to centre
 constexpr float kRowSpacing = 130;
-constexpr float kFirstRowY = 190;      // from the screen's centre
+constexpr float kFirstRowY = 170;      // from the screen's centre
 
 engine::AudioClipPtr MenuTheme() {
     static const engine::AudioClipPtr theme =
@@ -54,7 +54,7 @@ void BuildStartScene(engine::World& world) {
         ui::MakeText(world, "Title", menu, Placement::At({0.5f, 1}, {1400, 140}, {0, -120}), ui::Localized(texts, "title"), 96);
     title->bold = true;
     title->outlineWidth = 0.2f;
-    ui::MakeText(world, "ChooseMode", menu, Placement::At({0.5f, 1}, {1400, 70}, {0, -220}),
+    ui::MakeText(world, "ChooseMode", menu, Placement::At({0.5f, 1}, {1400, 70}, {0, -250}),
                  ui::Localized(texts, "chooseMode"), 44);
 
     int slot = 0;
