@@ -2,6 +2,7 @@
 
 #include "foundation/PlayersManager_Zumbrel.h"
 #include "foundation/SessionData.h"
+#include "foundation/SettingsPanel.h"
 
 namespace foundation {
 
@@ -10,6 +11,7 @@ void DataInitialization_Zumbrel::Init() {
         players->ReadNames();
         players->InitializationAllPlayers();
     }
+    if (SettingsPanel* settings = _settings.Get()) settings->InitializationSettings();
     if (SessionData* session = _sessionData.Get()) session->InitializationSession();
 }
 

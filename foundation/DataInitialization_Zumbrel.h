@@ -1,6 +1,7 @@
-// The start-up of the Zumbrel scenes: when it starts it initialises the scene's managers in a
-// fixed order, each only when it is set: the players registry (bot nicknames, then every
-// participant), the settings page, the session data, then the pets.
+// DataInitialization_Zumbrel: the start-up of the creature scenes. When it starts (after every
+// object of the scene has been created, so the managers' instances exist) it brings the scene's
+// services up from the save record in a fixed order: the players (bot nicknames first), the
+// settings panel, then the session's pet list. A reference left empty skips its step.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -10,16 +11,17 @@ namespace foundation {
 
 class PlayersManager_Zumbrel;
 class SessionData;
+class SettingsPanel;
 
-class DataInitialization_Zumbrel : public engine::Behaviour {
+class DataInitialization_Zumbrel final : public engine::Behaviour {
 public:
     engine::Ref<PlayersManager_Zumbrel> _playersManager;
+    engine::Ref<SettingsPanel> _settings;
     engine::Ref<SessionData> _sessionData;
-    // The settings page and the pet inventory join here, between the registry and the session
-    // data and after it, once the scenes hold them.
 
+    // The steps in order: ReadNames and InitializationAllPlayers, InitializationSettings,
+    // InitializationSession.
     void Init();
-
     void Start() override { Init(); }
 };
 

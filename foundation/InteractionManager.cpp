@@ -1,30 +1,16 @@
 #include "foundation/InteractionManager.h"
 
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/FollowWorld.h"
 #include "foundation/Interaction.h"
 
 namespace foundation {
-
-float PromptFade::Step(float opacity, float deltaTime, bool& finished) {
-    finished = false;
-    float target = isUIVisible ? 1.0f : 0.0f;
-    opacity += (target - opacity) * engine::math::Clamp01(fadeSpeed * deltaTime);
-    if (std::fabs(opacity - target) < 0.01f) {
-        opacity = target;
-        isFading = false;
-        finished = true;
-    }
-    return opacity;
-}
 
 void InteractionManager::Awake() {
     instance = this;
@@ -80,13 +66,7 @@ void InteractionManager::Action() {
 void InteractionManager::Update() {
     bool pressed = input_->GetButtonDown(useButton_) || (input_->isDesktop && input_->GetKeyDown(engine::KeyCode::E));
     if (pressed) Action();
-
-    FollowWorld* follower = followInteraction.Get();
-    engine::CanvasGroup* group = follower ? follower->Group() : nullptr;
-    if (!fade.isFading || !group) return;
-    bool finished = false;
-    group->alpha = fade.Step(group->alpha, Time().deltaTime, finished);
-    if (finished && !fade.isUIVisible) follower->gameObject()->SetActive(false);
+    fade.Apply(followInteraction.Get(), Time().deltaTime);
 }
 
 }  // namespace foundation

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputId.h"
+#include "foundation/PromptFade.h"
 
 namespace engine {
 class Image;
@@ -25,17 +26,6 @@ namespace foundation {
 
 class FollowWorld;
 class Interaction;
-
-// The fade of a prompt's element: its opacity moves towards shown (1) or hidden (0) by
-// clamp(fadeSpeed * frame time, 0, 1) of the gap each frame and snaps within 0.01.
-struct PromptFade {
-    float fadeSpeed = 3;
-    bool isUIVisible = false;  // fade target: shown or hidden
-    bool isFading = false;     // a fade is in progress
-
-    // One frame: the new opacity, and whether the fade ended this frame.
-    float Step(float opacity, float deltaTime, bool& finished);
-};
 
 class InteractionManager : public engine::Behaviour {
 public:

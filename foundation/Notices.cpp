@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "foundation/Message_Zumbrel.h"
+#include "foundation/UISound.h"
 
 namespace foundation {
 
@@ -17,27 +19,25 @@ const char* InterfaceSoundName(InterfaceSound sound) {
 }
 
 void Notices::ShowMessage_Zumbrel(std::string_view text) {
-    engine::World* world = engine::World::Current();
-    std::string message(text);
-    if (world) {
-        auto& notices = world->GetSystem<Notices>();
-        if (!notices.zumbrelMessage.Empty()) {
-            notices.zumbrelMessage.Invoke(message);
-            return;
-        }
-    }
-    engine::Log::Info("[Message_Zumbrel] " + message);
+    const std::string message(text);
+    if (engine::World* world = engine::World::Current()) world->GetSystem<Notices>().zumbrelMessage.Invoke(message);
+    Message_Zumbrel::ShowMessage(message);
 }
 
 void Notices::PlaySound(InterfaceSound sound) {
-    if (engine::World* world = engine::World::Current()) {
-        auto& notices = world->GetSystem<Notices>();
-        if (!notices.interfaceSound.Empty()) {
-            notices.interfaceSound.Invoke(sound);
-            return;
-        }
+    if (engine::World* world = engine::World::Current()) world->GetSystem<Notices>().interfaceSound.Invoke(sound);
+    UISound* ui = UISound::manager.Get();
+    if (!ui) {
+        engine::Log::Info(std::string("[UISound] ") + InterfaceSoundName(sound));
+        return;
     }
-    engine::Log::Info(std::string("[UISound] ") + InterfaceSoundName(sound));
+    switch (sound) {
+        case InterfaceSound::GetMoney: ui->PlayGetMoney(true); break;
+        case InterfaceSound::Buy: ui->PlayBuy(true); break;
+        case InterfaceSound::Error: ui->PlayError(false); break;
+        case InterfaceSound::Sucsessful: ui->PlaySucsessful(false); break;
+        case InterfaceSound::StealZumbrel: ui->PlayStealZumbrel(false); break;
+    }
 }
 
 }  // namespace foundation

@@ -1,6 +1,7 @@
-// Where game code shows its on-screen notices and plays its interface sounds. The scene kit's
-// components (the creature scenes' toast Message_Zumbrel, the interface sounds UISound) listen
-// here; a scene without them still runs, and the notice goes to the log instead.
+// Where the game's wallets and actions ask for a notice or an interface sound by meaning. The
+// calls go to the scene kit: the creature scenes' toast (Message_Zumbrel) and the scene's interface
+// sounds (UISound). A scene without them still runs: the toast text goes to the log, and a sound
+// is logged as "[UISound] " + its name. Listeners (tools, tests) see every request as it is made.
 #pragma once
 
 #include <string>
@@ -13,11 +14,11 @@ namespace foundation {
 
 // The interface sounds that game code asks for by meaning.
 enum class InterfaceSound {
-    GetMoney,  // money or diamonds arrived
-    Buy,       // a purchase went through
-    Error,     // refused: too little money, a locked thing
-    Sucsessful,    // an action went through (a base locked)
-    StealZumbrel,  // the real player lifted a creature off another base
+    GetMoney,  // money or diamonds arrived (UISound::PlayGetMoney, random pitch)
+    Buy,       // a purchase went through (UISound::PlayBuy, random pitch)
+    Error,     // refused: too little money, a locked thing (UISound::PlayError, pitch 1)
+    Sucsessful,    // an action went through: a base locked (UISound::PlaySucsessful)
+    StealZumbrel,  // the real player lifted a creature off another base (UISound::PlayStealZumbrel)
 };
 
 const char* InterfaceSoundName(InterfaceSound sound);
@@ -26,13 +27,12 @@ class Notices final : public engine::WorldSystem {
 public:
     using WorldSystem::WorldSystem;
 
-    // The creature scenes' toast: the text on the notice line, with the error sound (the toast
-    // plays it itself). Logged as "[Message_Zumbrel] " + text when nothing listens.
+    // The creature scenes' toast: Message_Zumbrel::ShowMessage (which plays the error sound).
     static void ShowMessage_Zumbrel(std::string_view text);
-    // One interface sound. Logged as "[UISound] " + its name when nothing listens.
+    // One interface sound on the scene's UISound.
     static void PlaySound(InterfaceSound sound);
 
-    // The kit's components subscribe when they are created (and unsubscribe when destroyed).
+    // Raised for every request, before it goes to the kit.
     engine::Event<const std::string&> zumbrelMessage;
     engine::Event<InterfaceSound> interfaceSound;
 };

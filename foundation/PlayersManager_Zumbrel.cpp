@@ -17,7 +17,7 @@ void PlayersManager_Zumbrel::Awake() {
 }
 
 void PlayersManager_Zumbrel::Start() {
-    if (allPlayers.empty()) engine::Log::Info("Вы не добавили игроков в {PlayersManager}", this);
+    if (allPlayers.empty()) engine::Log::Warning("Вы не добавили игроков в {PlayersManager}", this);
 }
 
 services::IBase_Zumbrel* PlayersManager_Zumbrel::RealPlayerMainBase() const {

@@ -67,45 +67,34 @@ void ValueSystem_Zumbrel::_AddBalance(int32_t amount, ValueType type) {
 
 bool ValueSystem_Zumbrel::_SubstractionBalance(int32_t amount, ValueType type) {
     YG::Wallet& w = SavedWallet();
+    bool competitionCoins = type == ValueType::Coin && zumbrel::StealRules::IsCompetition();
+    int32_t* balance = nullptr;
     switch (type) {
         case ValueType::Win:
             engine::Log::Info("Check Win", this);
-            if (w.wins >= amount) {
-                w.wins = AddToBalance(w.wins, -int64_t(amount));
-                UpdateBalance();
-                YG::YG2::SaveProgress();
-                return true;
-            }
+            balance = &w.wins;
             break;
         case ValueType::Diamond:
             engine::Log::Info("Check Diamonds", this);
-            if (w.diamonds >= amount) {
-                w.diamonds = AddToBalance(w.diamonds, -int64_t(amount));
-                UpdateBalance();
-                YG::YG2::SaveProgress();
-                return true;
-            }
+            balance = &w.diamonds;
             break;
         case ValueType::Coin:
             engine::Log::Info("Check Coin", this);
-            if (zumbrel::StealRules::IsCompetition()) {
-                if (localMoney >= amount) {
-                    localMoney = AddToBalance(localMoney, -int64_t(amount));
-                    UpdateBalance();
-                    return true;
-                }
-            } else if (w.money >= amount) {
-                w.money = AddToBalance(w.money, -int64_t(amount));
-                UpdateBalance();
-                YG::YG2::SaveProgress();
-                balanceChecked.Invoke();
-                return true;
-            }
+            balance = competitionCoins ? &localMoney : &w.money;
             break;
         default: break;
     }
-    Notices::ShowMessage_Zumbrel(UTF_Zumbrel::ReadLanguageDirectory(_noMoney));
-    return false;
+    if (!balance || *balance < amount) {
+        Notices::ShowMessage_Zumbrel(UTF_Zumbrel::ReadLanguageDirectory(_noMoney));
+        return false;
+    }
+    *balance = AddToBalance(*balance, -int64_t(amount));
+    UpdateBalance();
+    // The competition's coins live in the scene only.
+    if (competitionCoins) return true;
+    YG::YG2::SaveProgress();
+    if (type == ValueType::Coin) balanceChecked.Invoke();
+    return true;
 }
 
 void ValueSystem_Zumbrel::UpdateBalance() {

@@ -1,13 +1,17 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "foundation/DataInitialization_Zumbrel.h"
+#include "foundation/Settings.h"
+#include "foundation/Settings_Zumbrel.h"
 #include "foundation/YG2Initializer.h"
+#include "hub_world/DataInitialization.h"
+#include "scenes/BootScene.h"
 #include "scenes/SceneIndex.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
-#include "services/ads/AdMobService.h"
-#include "services/rewards/RewardedAD.h"
-#include "services/telemetry/TelemetryServices.h"
+#include "scenes/prefabs/SceneKitPrefabs.h"
 
 namespace scenes {
 namespace {
@@ -19,9 +23,6 @@ constexpr const char* kNames[kSceneCount] = {
     "Reserved18",    "Reserved19",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
 };
 
-// The ad unit ids of the four formats; the local ad network serves any id.
-const services::AdUnitSet kAdUnitIds{"local-interstitial", "local-rewarded", "local-banner", "local-mrec"};
-
 // Until a mode's own builder exists, its scene is the bare stage every scene starts from. The
 // save loader comes first, so the stored record is in place before anything reads it; it loads
 // once per run, whichever scene the run starts in.
@@ -30,12 +31,33 @@ void BuildBareScene(engine::World& world) {
     BuildStage(world, StageSettings{});
 }
 
-// The boot scene also starts the persistent services that live for the whole run.
-void BuildBootScene(engine::World& world) {
+// A hub-era mode's stand-in: the bare stage with the hub-era kit and its start-up.
+void BuildBareHubEraScene(engine::World& world) {
     BuildBareScene(world);
-    services::CreateTelemetryServices(world);
-    services::BuildAdServiceObject(world, kAdUnitIds);
-    world.CreateGameObject("RewardedAD")->AddComponent<services::RewardedAD>();
+    HubSceneKit kit = BuildHubSceneKit(world);
+    world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>()->settings = kit.settings;
+}
+
+// A creature mode's stand-in: the bare stage with the creature-scene kit and its start-up.
+void BuildBareCreatureScene(engine::World& world) {
+    BuildBareScene(world);
+    CreatureSceneKit kit = BuildCreatureSceneKit(world);
+    world.CreateGameObject("DataInitialization_Zumbrel")->AddComponent<foundation::DataInitialization_Zumbrel>()->_settings =
+        kit.settings;
+}
+
+bool IsCreatureScene(int buildIndex) {
+    switch (SceneIndex(buildIndex)) {
+        case SceneIndex::Zumbrel:
+        case SceneIndex::Drevik:
+        case SceneIndex::SingingZumbrel:
+        case SceneIndex::ZumbrelCompetition: return true;
+        default: return false;
+    }
+}
+
+bool IsReserved(int buildIndex) {
+    return buildIndex >= ToInt(SceneIndex::Reserved17) && buildIndex <= ToInt(SceneIndex::Reserved20);
 }
 
 }  // namespace
@@ -45,8 +67,14 @@ const char* SceneName(int buildIndex) {
 }
 
 void RegisterGameScenes(engine::World& world) {
-    for (int i = 0; i < kSceneCount; ++i) world.RegisterScene(i, kNames[i], BuildBareScene);
+    for (int i = 0; i < kSceneCount; ++i) {
+        void (*build)(engine::World&) = IsReserved(i)         ? BuildBareScene
+                                     : IsCreatureScene(i) ? BuildBareCreatureScene
+                                                          : BuildBareHubEraScene;
+        world.RegisterScene(i, kNames[i], build);
+    }
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
+    world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
 }
 

@@ -6,14 +6,15 @@
 #include "foundation/DataInitialization_Zumbrel.h"
 #include "foundation/PlayersManager_Zumbrel.h"
 #include "foundation/SessionData.h"
-#include "foundation/TextCatalog.h"
-#include "foundation/UTF_Zumbrel.h"
-#include "foundation/WorldCharacteristic.h"
+#include "foundation/Page.h"
+#include "foundation/Settings_Zumbrel.h"
 #include "foundation/YG2Initializer.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
+#include "zumbrel_mode/PlayerCharacteristic_Zumbrel.h"
 #include "zumbrel_mode/Player_Zumbrel.h"
 #include "zumbrel_mode/StealRules.h"
 
@@ -37,11 +38,13 @@ void BuildZumbrelScene(engine::World& world) {
     Stage stage = BuildStage(world, stageSettings);
     stage.ground->AddComponent<engine::BoxCollider>();
 
+    // The creature-scene kit: world constants, texts, interface sounds, pages, pause, settings, toast.
+    SceneKitSettings kitSettings;
+    kitSettings.worldGravity = kGravity;
+    CreatureSceneKit kit = BuildCreatureSceneKit(world, kitSettings);
+
     engine::GameObject* rules = world.CreateGameObject("SceneRules");
-    rules->AddComponent<foundation::WorldCharacteristic>()->WORLD_GRAVITY = kGravity;
     rules->AddComponent<zumbrel::StealRules>();
-    rules->AddComponent<foundation::UTF_Zumbrel>()->SetCaptions(
-        foundation::TextCatalog::LoadResource(foundation::UTF_Zumbrel::kCaptionsResource));
     auto* session = rules->AddComponent<foundation::SessionData>();
 
     prefabs::ZumbrelPlayerSettings playerSettings;
@@ -49,6 +52,10 @@ void BuildZumbrelScene(engine::World& world) {
     prefabs::ZumbrelPlayerRig player = prefabs::BuildZumbrelRealPlayer(world, playerSettings);
     prefabs::BuildZumbrelCamera(world, player);
     prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
+    kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
+    // The touch controls make room for the kit's pages as its own HUD does.
+    kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);
+    kit.advertisementPage->_closeAndOpenObject.emplace_back(hud.controls);
 
     engine::GameObject* registry = world.CreateGameObject("PlayersManager_Zumbrel");
     auto* players = registry->AddComponent<foundation::PlayersManager_Zumbrel>();
@@ -63,6 +70,7 @@ void BuildZumbrelScene(engine::World& world) {
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;
+    startUp->_settings = kit.settings;
     startUp->_sessionData = session;
 }
 

@@ -110,13 +110,7 @@ void InteractionManager_Zumbrel::Update() {
     bool usePressed = input_->GetButtonDown(useButtonId_) && UseButtonShown();
     bool keyPressed = input_->isDesktop && input_->GetKeyDown(engine::KeyCode::E);
     if (usePressed || keyPressed) Action();
-
-    FollowWorld_Zumbrel* follower = followInteraction.Get();
-    engine::CanvasGroup* group = follower ? follower->Group() : nullptr;
-    if (!fade.isFading || !group) return;
-    bool finished = false;
-    group->alpha = fade.Step(group->alpha, Time().deltaTime, finished);
-    if (finished && !fade.isUIVisible) follower->gameObject()->SetActive(false);
+    fade.Apply(followInteraction.Get(), Time().deltaTime);
 }
 
 }  // namespace zumbrel

@@ -1,0 +1,40 @@
+#include "scenes/BootScene.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/InitScene.h"
+#include "foundation/PlaytimeReward.h"
+#include "foundation/TextCatalog.h"
+#include "foundation/YG2Initializer.h"
+#include "scenes/SceneKit.h"
+#include "scenes/prefabs/UiElements.h"
+#include "services/ads/AdMobService.h"
+#include "services/rewards/RewardedAD.h"
+#include "services/telemetry/TelemetryServices.h"
+
+namespace scenes {
+namespace {
+
+// The ad unit ids of the four formats; the local ad network serves any id.
+const services::AdUnitSet kAdUnitIds{"local-interstitial", "local-rewarded", "local-banner", "local-mrec"};
+
+}  // namespace
+
+void BuildBootScene(engine::World& world) {
+    // The loader comes first, so the stored record is in place before anything reads it.
+    world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
+    BuildStage(world, StageSettings{});
+
+    services::CreateTelemetryServices(world);
+    services::BuildAdServiceObject(world, kAdUnitIds);
+    world.CreateGameObject("RewardedAD")->AddComponent<services::RewardedAD>();
+    world.CreateGameObject("PlaytimeReward")->AddComponent<foundation::PlaytimeReward>();
+    world.CreateGameObject("InitScene")->AddComponent<foundation::InitScene>();
+
+    const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/start_scene");
+    engine::Canvas* canvas = ui::MakeScreenCanvas(world, "BootCanvas", 0);
+    ui::MakeText(world, "Loading", canvas->transform(), ui::Placement::At({0.5f, 0.5f}, {900, 100}),
+                 ui::Localized(texts, "loading"), 56);
+}
+
+}  // namespace scenes

@@ -1,0 +1,103 @@
+#include "scenes/prefabs/UiElements.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/TextCatalog.h"
+#include "foundation/TextLanguage.h"
+#include "foundation/TextUtility.h"
+
+namespace scenes::ui {
+
+using engine::Vector2;
+
+std::string Localized(const foundation::TextCatalog& catalog, std::string_view key) {
+    return foundation::text::Pick(catalog.Get(key), foundation::DeviceTextLanguage());
+}
+
+Placement Placement::At(Vector2 anchor, Vector2 size, Vector2 offset) {
+    return Placement{anchor, anchor, anchor, offset, size};
+}
+
+Placement Placement::Fill(float inset) {
+    return Placement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}};
+}
+
+engine::Canvas* MakeScreenCanvas(engine::World& world, std::string name, int sortingOrder, engine::Transform* parent) {
+    engine::GameObject* go = world.CreateGameObject(std::move(name), parent);
+    go->AddComponent<engine::RectTransform>();
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = kDesignResolution;
+    scaler->matchWidthOrHeight = 0.5f;
+    return canvas;
+}
+
+engine::RectTransform* MakeRect(engine::World& world, std::string name, engine::Transform* parent,
+                                const Placement& p) {
+    engine::GameObject* go = world.CreateGameObject(std::move(name), parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetPlacement(p.anchorMin, p.anchorMax, p.pivot, p.position, p.size);
+    return rect;
+}
+
+engine::Image* MakeImage(engine::World& world, std::string name, engine::Transform* parent, const Placement& placement,
+                         engine::Color color) {
+    auto* image = MakeRect(world, std::move(name), parent, placement)->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Text* MakeText(engine::World& world, std::string name, engine::Transform* parent, const Placement& placement,
+                       std::string_view content, float fontSize, engine::TextAnchor alignment) {
+    auto* text = MakeRect(world, std::move(name), parent, placement)->gameObject()->AddComponent<engine::Text>();
+    text->SetText(content);
+    text->fontSize = fontSize;
+    text->alignment = alignment;
+    text->color = Palette::kText;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::Button* MakeButton(engine::World& world, std::string name, engine::Transform* parent,
+                           const Placement& placement, std::string_view label, float fontSize, engine::Color color) {
+    engine::Image* background = MakeImage(world, std::move(name), parent, placement, color);
+    auto* button = background->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = background;
+    engine::Text* text = MakeText(world, "Label", background->transform(), Placement::Fill(8), label, fontSize);
+    text->color = Palette::kButtonText;
+    text->bold = true;
+    return button;
+}
+
+engine::Slider* MakeSlider(engine::World& world, std::string name, engine::Transform* parent,
+                           const Placement& placement, float minValue, float maxValue) {
+    engine::Image* track = MakeImage(world, std::move(name), parent, placement, Palette::kTrack);
+    engine::Transform* root = track->transform();
+    engine::RectTransform* fillArea = MakeRect(world, "Fill Area", root, Placement::Fill(0));
+    engine::Image* fill = MakeImage(world, "Fill", fillArea->transform(), Placement::Fill(0), Palette::kFill);
+    fill->raycastTarget = false;
+    engine::RectTransform* handleArea = MakeRect(world, "Handle Slide Area", root, Placement::Fill(0));
+    // 40 wide, standing 12 above and below the track.
+    engine::Image* handle =
+        MakeImage(world, "Handle", handleArea->transform(), {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {40, 24}},
+                  Palette::kText);
+
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = fill->rectTransform();
+    slider->handleRect = handle->rectTransform();
+    slider->targetGraphic = handle;
+    slider->SetMinValue(minValue);
+    slider->SetMaxValue(maxValue);
+    return slider;
+}
+
+}  // namespace scenes::ui

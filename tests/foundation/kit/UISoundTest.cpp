@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipGenerator.h"
+#include "engine/core/GameObject.h"
+#include "foundation/StartSoundPlay.h"
+#include "foundation/UISound.h"
+#include "scenes/prefabs/InterfaceSoundClips.h"
+#include "tests/support/TestWorld.h"
+
+using namespace foundation;
+
+namespace {
+
+class UISoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject* go = tw->CreateGameObject("UISound");
+        source = go->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        sound = go->AddComponent<UISound>();
+        scenes::AssignInterfaceSoundClips(*sound);
+    }
+    int Voices() { return tw->GetSystem<engine::AudioSystem>().mixer().ActiveVoiceCount(); }
+
+    testing_support::TestWorld tw;
+    engine::AudioSource* source = nullptr;
+    UISound* sound = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UISoundTest, SoundsOfOneFrameOverlap) {
+    EXPECT_EQ(UISound::manager.Get(), sound);
+    sound->PlayWin(false);
+    sound->PlayBuy(true);
+    EXPECT_EQ(Voices(), 2) << "the second sound does not cut the first";
+    tw.Step(2.0f);
+    EXPECT_EQ(Voices(), 0);
+}
+
+TEST_F(UISoundTest, PitchIsRandomWithinRangeOrExactlyOne) {
+    for (int i = 0; i < 20; ++i) {
+        sound->PlayPop(true);
+        EXPECT_GE(source->pitch(), UISound::kMinRandomPitch);
+        EXPECT_LE(source->pitch(), UISound::kMaxRandomPitch);
+    }
+    sound->PlayClick(false);
+    EXPECT_EQ(source->pitch(), 1.0f);
+}
+
+TEST_F(UISoundTest, EveryNamedSoundHasAClipAndEmptySlotsStaySilent) {
+    using Play = void (UISound::*)(bool);
+    const Play all[] = {&UISound::PlayClick,      &UISound::PlayClickShort, &UISound::PlayClose,
+                        &UISound::PlaySucsessful, &UISound::PlayPop,        &UISound::PlayError,
+                        &UISound::PlayBuy,        &UISound::PlayGetMoney,   &UISound::PlayBattot,
+                        &UISound::PlayPoof,       &UISound::PlayCheckpoint, &UISound::PlayWin,
+                        &UISound::PlayFun,        &UISound::PlayAggressive, &UISound::PlayLove,
+                        &UISound::PlayStealZumbrel, &UISound::PlayRisingWhoosh, &UISound::PlayOpenEgg};
+    for (Play play : all) (sound->*play)(false);
+    EXPECT_EQ(Voices(), 18);
+    tw.Step(2.0f);
+
+    sound->_errorSound.clear();
+    sound->_winSound.reset();
+    sound->PlayError(true);
+    sound->PlayWin(true);
+    EXPECT_EQ(Voices(), 0);
+}
+
+TEST_F(UISoundTest, StartSoundPlaysOneOfItsClipsOnce) {
+    engine::GameObject* go = tw->CreateGameObject("Sting");
+    auto* sting = go->AddComponent<engine::AudioSource>();
+    sting->playOnAwake = false;
+    auto* start = go->AddComponent<StartSoundPlay>();
+    start->_audioClip = {engine::ClipGenerator::Tone("sting", 440, 0.5f)};
+    tw.Frames(1);
+    EXPECT_EQ(Voices(), 1);
+    tw.Frames(1);
+    EXPECT_EQ(Voices(), 1) << "only when it starts";
+}
