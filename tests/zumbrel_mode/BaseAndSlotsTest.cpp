@@ -115,7 +115,9 @@ TEST_F(BaseAndSlotsTest, TheOwnerCollectsThePileOnThePadAndOthersCollectNothing)
 
     // The real player walks in through the entrance and onto the pad.
     Walk(player, {pad.x, 0, 12});
+    EXPECT_FALSE(base->playerInBase);
     Walk(player, pad);
+    EXPECT_TRUE(base->playerInBase);
     int collected = Money() - before;
     EXPECT_GE(collected, pile);
     EXPECT_EQ(Slot(base, 0)->money, 0);

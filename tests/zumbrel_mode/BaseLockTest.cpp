@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/render/TextMesh3D.h"
+#include "services/rewards/RewardDispatch.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
 #include "zumbrel_mode/LocalDateText.h"
 
@@ -112,6 +113,23 @@ TEST_F(BaseLockTest, RewardedLocksExtendWhatRemainsAndAreSaved) {
     EXPECT_NEAR(base->lockTimer, 200, 0.05f);
     EXPECT_NEAR(saved().laserWallTime, 200, 0.05f);
     EXPECT_TRUE(base->isLocked);
+}
+
+TEST_F(BaseLockTest, RewardedAdsLockAndOpenTheRealPlayersBase) {
+    Build();
+    services::RewardRequest request;
+    request.rewardId = "lock_base_3_minutes";
+    services::DispatchReward(tw.world(), request);
+    EXPECT_TRUE(base->isLocked);
+    EXPECT_NEAR(saved().laserWallTime, 180, 0.05f);
+    request.rewardId = "5";
+    services::DispatchReward(tw.world(), request);
+    EXPECT_NEAR(saved().laserWallTime, 780, 0.05f);
+    request.rewardId = "open_laserWall";
+    services::DispatchReward(tw.world(), request);
+    tw.Frames(1);
+    EXPECT_FALSE(base->isLocked);
+    EXPECT_FLOAT_EQ(saved().laserWallTime, 0);
 }
 
 TEST_F(BaseLockTest, BotsLockTheirOwnBaseForSixtySecondsOnlyAndNothingIsSaved) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
+#include "services/rewards/RewardDispatch.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
 #include "zumbrel_mode/ZumbrelCatalog.h"
 
@@ -186,6 +187,12 @@ TEST_F(SessionInfoTest, MoneyAndLuckAreOnForTheWholeRunAndStrengthLastsThreeMinu
     Build();
     EXPECT_EQ(zumbrel::SessionInfo::instance.Get(), early);
     EXPECT_EQ(tw->FindObjectsOfType<zumbrel::SessionInfo>().size(), 1u);
+
+    // The rewarded ad grants strength through the reward table.
+    services::RewardRequest request;
+    request.rewardId = "StrengthReward";
+    services::DispatchReward(tw.world(), request);
+    EXPECT_TRUE(early->IsStrengthActive());
 }
 
 }  // namespace
