@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipGenerator.h"
 #include "engine/core/GameObject.h"
@@ -165,6 +166,27 @@ engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engin
         info->_rareView = MakeWorldLabel(world, label->transform(), {0, 0.7f, 0}, "Rarity", 0.3f);
         info->_zumbrelNameView = MakeWorldLabel(world, label->transform(), {0, 1.05f, 0}, "Name", 0.38f);
         return root;
+    };
+}
+
+engine::Prefab MakePoofPrefab() {
+    return [](World& world) -> GameObject* {
+        GameObject* go = world.CreateGameObject("Poof");
+        auto* puff = go->AddComponent<engine::ParticleSystem>();
+        puff->loop = false;
+        puff->duration = 0.5f;
+        puff->startLifetime = {0.4f, 0.7f};
+        puff->startSpeed = {1.5f, 3.0f};
+        puff->startSize = {0.3f, 0.6f};
+        puff->rateOverTime = 0;
+        puff->bursts = {engine::ParticleBurst{.time = 0, .count = 24}};
+        puff->shape = engine::ParticleShape::Sphere;
+        puff->shapeRadius = 0.6f;
+        puff->endSizeMultiplier = 1.8f;
+        puff->endAlphaMultiplier = 0;
+        puff->simulationSpace = engine::ParticleSystemSimulationSpace::World;
+        world.Destroy(go, 3);
+        return go;
     };
 }
 

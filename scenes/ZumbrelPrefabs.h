@@ -35,6 +35,9 @@ engine::TextMesh3D* MakeWorldLabel(engine::World& world, engine::Transform* pare
 engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition,
                                  const engine::Color& bodyColor = engine::Color::White());
 
+// The puff where a creature vanishes: a short burst of white particles that removes itself.
+engine::Prefab MakePoofPrefab();
+
 // Values of one base; the base's front (entrance) faces its local +z.
 struct ZumbrelBaseLayout {
     engine::Vector3 position{0, 0, 0};  // centre of the base's floor, metres

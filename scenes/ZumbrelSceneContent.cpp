@@ -110,6 +110,7 @@ ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const Zumbrel
     for (int i = 0; i < zumbrel::kRareTypeCount; ++i) market->_raresColors[size_t(i)] = catalog.rareColors[size_t(i)];
     FillTexts(*market, texts);
     market->playerBase = content.playerBase;
+    market->poofParticle = MakePoofPrefab();
     engine::GameObject* spawn = world.CreateGameObject("Restore Point");
     spawn->transform()->SetPosition(kPlayerBase.position);
     market->spawnPoint = spawn->transform();

@@ -169,6 +169,7 @@ TEST_F(CreatureInWorldTest, AThiefWithAFullBaseStealsNothing) {
 TEST_F(CreatureInWorldTest, AFreeCreatureVanishesAfterThirtySecondsAndItsSpotIsFilledAgain) {
     marketCount = 1;
     Build();
+    manager->poofParticle = scenes::MakePoofPrefab();
     std::vector<ZumbrelInWorld*> free = tw->FindObjectsOfType<ZumbrelInWorld>();
     ASSERT_EQ(free.size(), 1u);
     engine::Ref<ZumbrelInWorld> first = free[0];
@@ -179,6 +180,9 @@ TEST_F(CreatureInWorldTest, AFreeCreatureVanishesAfterThirtySecondsAndItsSpotIsF
     EXPECT_TRUE(first);
     tw.Step(0.6f);
     EXPECT_FALSE(first);
+    engine::GameObject* poof = tw->Find("Poof");
+    ASSERT_NE(poof, nullptr);
+    EXPECT_NEAR(glm::distance(poof->transform()->GetPosition(), spot), 0, 1e-4f);
     free = tw->FindObjectsOfType<ZumbrelInWorld>();
     ASSERT_EQ(free.size(), 1u);
     EXPECT_NEAR(glm::distance(free[0]->transform()->GetPosition(), spot), 0, 1e-4f);
@@ -188,6 +192,7 @@ TEST_F(CreatureInWorldTest, AFreeCreatureVanishesAfterThirtySecondsAndItsSpotIsF
     engine::Ref<ZumbrelInWorld> bought = free[0];
     bought->Action(player);
     tw.Step(40);
+    EXPECT_EQ(tw->Find("Poof"), nullptr);
     EXPECT_TRUE(bought);
     EXPECT_TRUE(Hands(player)->IsCarrying());
     EXPECT_EQ(tw->FindObjectsOfType<ZumbrelInWorld>().size(), 1u);
