@@ -46,6 +46,34 @@ TEST_F(UiInputBridgeTest, MouseAndTouchPressesClickButtons) {
     EXPECT_EQ(clicks, 2) << "a click beside the button";
 }
 
+TEST_F(UiInputBridgeTest, FocusLossAndCancelledTouchesDoNotClick) {
+    Canvas* canvas = MakeCanvas();
+    auto* button = MakeWidget<Button>("Play", canvas, {100, 100}, {200, 80});
+    int clicks = 0;
+    [[maybe_unused]] auto connection = button->onClick.AddListener([&] { ++clicks; });
+    tw.Frames(1);
+
+    input().MoveMouse({150, 130});
+    input().PressMouseButton(0);
+    tw.Frames(1);
+    ASSERT_TRUE(button->isPointerDown());
+    input().ReleaseAll();  // what the desktop does when the window loses focus
+    tw.Frames(1);
+    EXPECT_FALSE(button->isPointerDown());
+
+    input().BeginTouch(0, {150, 130});
+    tw.Frames(1);
+    input().CancelTouch(0);
+    tw.Frames(2);
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_EQ(clicks, 0);
+
+    input().PressMouseButton(0);
+    input().ReleaseMouseButton(0);
+    tw.Frames(1);
+    EXPECT_EQ(clicks, 1) << "the next press clicks as usual";
+}
+
 TEST_F(UiInputBridgeTest, TypedTextAndEditingKeysReachTheSelectedField) {
     Canvas* canvas = MakeCanvas();
     auto* field = MakeWidget<InputField>("Name", canvas, {100, 100}, {300, 60});
