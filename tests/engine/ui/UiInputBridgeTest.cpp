@@ -14,16 +14,21 @@ class UiInputBridgeTest : public testing_support::UiFixture {
 protected:
     void SetUp() override { tw->GetSystem<UiInputBridge>(); }
     Input& input() { return tw->GetSystem<Input>(); }
+    // A "Play" button on a canvas of its own, from (100, 100) to (300, 180); its clicks count in
+    // `clicks`.
+    Button* MakePlayButton() {
+        auto* button = MakeWidget<Button>("Play", MakeCanvas(), {100, 100}, {200, 80});
+        button->onClick.AddListener([this] { ++clicks; });
+        tw.Frames(1);
+        return button;
+    }
+    int clicks = 0;
 };
 
 }  // namespace
 
 TEST_F(UiInputBridgeTest, MouseAndTouchPressesClickButtons) {
-    Canvas* canvas = MakeCanvas();
-    auto* button = MakeWidget<Button>("Play", canvas, {100, 100}, {200, 80});
-    int clicks = 0;
-    [[maybe_unused]] auto connection = button->onClick.AddListener([&] { ++clicks; });
-    tw.Frames(1);
+    MakePlayButton();
 
     input().MoveMouse({150, 130});
     input().PressMouseButton(0);
@@ -47,11 +52,7 @@ TEST_F(UiInputBridgeTest, MouseAndTouchPressesClickButtons) {
 }
 
 TEST_F(UiInputBridgeTest, FocusLossAndCancelledTouchesDoNotClick) {
-    Canvas* canvas = MakeCanvas();
-    auto* button = MakeWidget<Button>("Play", canvas, {100, 100}, {200, 80});
-    int clicks = 0;
-    [[maybe_unused]] auto connection = button->onClick.AddListener([&] { ++clicks; });
-    tw.Frames(1);
+    Button* button = MakePlayButton();
 
     input().MoveMouse({150, 130});
     input().PressMouseButton(0);
