@@ -40,7 +40,7 @@ bool WorldTextMesher::Layout(const TextMesh3D& text, const Camera& camera) {
     right_ /= pixelsPerMetre;
     up_ /= pixelsPerMetre;
 
-    float reach = 0;  // pixels from the anchor to the farthest corner
+    float reach = 0;  // squared pixels from the anchor to the farthest corner
     for (const ImDrawVert& v : list_.VtxBuffer) reach = std::max(reach, v.pos.x * v.pos.x + v.pos.y * v.pos.y);
     radius_ = std::sqrt(reach) * std::max(glm::length(right_), glm::length(up_));
     return true;
