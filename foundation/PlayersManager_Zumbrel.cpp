@@ -16,7 +16,7 @@ void PlayersManager_Zumbrel::Awake() {
 }
 
 void PlayersManager_Zumbrel::Start() {
-    if (allPlayers.empty()) engine::Log::Info("Вы не добавили игроков в {PlayersManager}", this);
+    if (allPlayers.empty()) engine::Log::Warning("Вы не добавили игроков в {PlayersManager}", this);
 }
 
 void PlayersManager_Zumbrel::ReadNames() {

@@ -7,9 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/OnScreenButton.h"
+#include "foundation/Page.h"
+#include "foundation/PageManager_Zumbrel.h"
 #include "foundation/PlayersManager_Zumbrel.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "tests/zumbrel_mode/ZumbrelFixture.h"
+#include "zumbrel_mode/DialogEntity.h"
 #include "zumbrel_mode/FollowWorld_Zumbrel.h"
 #include "zumbrel_mode/InteractionManager_Zumbrel.h"
 #include "zumbrel_mode/Interaction_Zumbrel.h"
@@ -196,4 +199,34 @@ TEST_F(InteractionPromptTest, WithoutTheRegistryTheUseButtonReportsAndReleases) 
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "PlayersManager_Zumbrel.instance or realPlayer is null!"));
     EXPECT_TRUE(standA->actedFor.empty());
     EXPECT_EQ(Holder(), nullptr);
+}
+
+TEST_F(InteractionPromptTest, ADialogStandOpensItsPageThroughTheManagerItNames) {
+    tw->BeginBuild();
+    GameObject* shopPage = tw->CreateGameObject("ShopPage");
+    shopPage->AddComponent<foundation::Page>()->pageName = "Shop";
+    shopPage->SetActive(false);
+    auto* creatureManager = tw->CreateGameObject("Pages")->AddComponent<foundation::PageManager_Zumbrel>();
+    GameObject* board = tw->CreateGameObject("Board");
+    board->transform()->SetPosition({0, 0, -10});
+    auto* trigger = board->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({3, 3, 3});
+    auto* dialog = board->AddComponent<zumbrel::DialogEntity>();
+    dialog->pageName = "Shop";
+    tw->EndBuild();
+    tw.Frames(1);
+    ASSERT_EQ(creatureManager->pages.size(), 1u);
+
+    // The hub-era manager is not in this scene: the old way opens nothing.
+    dialog->oldSystem = true;
+    MovePlayer({0, 0, -10});
+    PressUse();
+    EXPECT_FALSE(shopPage->activeSelf());
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "The scene has no PageManager;"));
+
+    dialog->oldSystem = false;
+    tw.Step(0.3f);
+    PressUse();
+    EXPECT_TRUE(shopPage->activeSelf());
 }

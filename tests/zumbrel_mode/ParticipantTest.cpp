@@ -27,19 +27,22 @@ protected:
 
 TEST_F(ParticipantTest, TheLastSpeedChangeDecides) {
     rig.player->additionalAttributes.speed = 0.5f;  // base 1.5
-    struct Step {
-        void (Player_Zumbrel::*change)(bool);
+    enum class Change { X2, Slow };
+    struct Case {
+        Change change;
         bool on;
         float speed;
     };
-    const Step steps[] = {
-        {&Player_Zumbrel::SetX2Speed, true, 3.0f},    {&Player_Zumbrel::SetSlowSpeed, true, 1.125f},
-        {&Player_Zumbrel::SetSlowSpeed, false, 1.5f}, {&Player_Zumbrel::SetX2Speed, true, 3.0f},
-        {&Player_Zumbrel::SetX2Speed, false, 1.5f},
+    const Case cases[] = {
+        {Change::X2, true, 3.0f},    {Change::Slow, true, 1.125f}, {Change::Slow, false, 1.5f},
+        {Change::X2, true, 3.0f},    {Change::X2, false, 1.5f},
     };
-    for (const Step& s : steps) {
-        (rig.player->*s.change)(s.on);
-        EXPECT_FLOAT_EQ(Speed(), s.speed);
+    for (const Case& c : cases) {
+        if (c.change == Change::X2)
+            rig.player->SetX2Speed(c.on);
+        else
+            rig.player->SetSlowSpeed(c.on);
+        EXPECT_FLOAT_EQ(Speed(), c.speed);
     }
     rig.player->thisX2Speed = true;
     rig.player->UpdateDisplayAttribute(true);
