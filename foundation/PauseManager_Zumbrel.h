@@ -10,10 +10,11 @@
 
 #include "engine/core/Routine.h"
 #include "foundation/PauseManagerBase.h"
+#include "services/ads/AdBreakTargets.h"
 
 namespace foundation {
 
-class PauseManager_Zumbrel final : public PauseManagerBase<PauseManager_Zumbrel> {
+class PauseManager_Zumbrel final : public PauseManagerBase<PauseManager_Zumbrel>, public services::IPauseManager_Zumbrel {
 public:
     static constexpr const char* kName = "PauseManager_Zumbrel";
     static constexpr const char* kAdvertisementPage = "AdvertisementPause";
@@ -39,6 +40,11 @@ public:
     bool CheckForUnpauseInput() const;
 
     void OnDisable() override;
+
+    // The creature mode's ad break pauses through these.
+    void AdBreakPause(bool state) override { _PauseWithoutInterface(state); }
+    void AdBreakPauseAd(bool state) override { PauseAd(state); }
+    bool AdBreakPaused() const override { return isPause; }
 
 private:
     engine::Routine InputCheck();

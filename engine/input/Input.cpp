@@ -247,7 +247,7 @@ bool Input::Apply(const Queued& e) {
     return true;
 }
 
-void Input::ApplyKey(KeyCode key, bool down) {
+void Input::ApplyKey(KeyCode key, bool down, bool cancel) {
     ButtonState& k = keys_[size_t(key)];
     if (k.held == down) return;
     k.held = down;
@@ -259,9 +259,10 @@ void Input::ApplyKey(KeyCode key, bool down) {
         k.up = true;
         --heldKeyCount_;
     }
-    if (IsMouseKey(key))
-        EmitPointer(down ? PointerEventKind::Down : PointerEventKind::Up, MOUSE_POINTER_ID,
-                    int(key) - int(KeyCode::Mouse0), mousePosition_, {0, 0});
+    if (IsMouseKey(key)) {
+        PointerEventKind kind = down ? PointerEventKind::Down : cancel ? PointerEventKind::Cancel : PointerEventKind::Up;
+        EmitPointer(kind, MOUSE_POINTER_ID, int(key) - int(KeyCode::Mouse0), mousePosition_, {0, 0});
+    }
 }
 
 void Input::ApplyButton(uint16_t index, bool down) {
@@ -274,7 +275,7 @@ void Input::ApplyButton(uint16_t index, bool down) {
 
 void Input::ApplyReleaseAll() {
     for (size_t i = 0; i < KEY_CODE_COUNT; ++i)
-        if (keys_[i].held) ApplyKey(KeyCode(i), false);
+        if (keys_[i].held) ApplyKey(KeyCode(i), false, true);
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (buttons_[i].held) ApplyButton(uint16_t(i), false);
     for (auto& t : touches_) {

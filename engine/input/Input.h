@@ -161,7 +161,8 @@ public:
     void EndTouch(int fingerId, Vector2 position);
     void CancelTouch(int fingerId);
     // Releases every held key, mouse button and virtual button and cancels every touch (the window
-    // lost focus, so their releases would never come). Axes keep their values.
+    // lost focus, so their releases would never come). Axes keep their values. The pointer events
+    // for held mouse buttons and touches are Cancel, so nothing pressed is clicked by it.
     void ReleaseAll();
 
 private:
@@ -182,7 +183,8 @@ private:
     // Applies one event; false when it must wait for the next frame (a touch that began this
     // frame ending).
     bool Apply(const Queued& e);
-    void ApplyKey(KeyCode key, bool down);
+    // `cancel`: a mouse button let go by ReleaseAll sends a Cancel pointer event, not an Up.
+    void ApplyKey(KeyCode key, bool down, bool cancel = false);
     void ApplyButton(uint16_t index, bool down);
     void ApplyReleaseAll();
     void EmitPointer(PointerEventKind kind, int pointerId, int button, Vector2 position, Vector2 delta);

@@ -20,9 +20,9 @@ void UiInputBridge::OnFrameBegin() {
         switch (e.kind) {
             case PointerEventKind::Down: ui.PointerDown(e.pointerId, e.position, ToUi(e.button)); break;
             case PointerEventKind::Move: ui.PointerMove(e.pointerId, e.position); break;
-            // The interface has no cancel: a touch taken away is let go where it was.
-            case PointerEventKind::Up:
-            case PointerEventKind::Cancel: ui.PointerUp(e.pointerId, e.position, ToUi(e.button)); break;
+            case PointerEventKind::Up: ui.PointerUp(e.pointerId, e.position, ToUi(e.button)); break;
+            // Taken away by the system (a touch cancelled, focus lost): no click.
+            case PointerEventKind::Cancel: ui.PointerCancel(e.pointerId); break;
         }
     }
     Vector2 wheel = input_.mouseScrollDelta();

@@ -538,13 +538,7 @@ void UiSystem::PointerUp(int pointerId, const Vector2& screen, PointerButton but
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
     }
 
-    p.pressed_ = false;
-    p.dragging = false;
-    p.eligibleForClick = false;
-    p.lastPress_ = p.pointerPress_;
-    p.pointerPress_.Reset();
-    p.rawPointerPress_.Reset();
-    p.pointerDrag_.Reset();
+    ClearPress(p);
 
     // A finger lifted hovers nothing; the mouse goes on hovering what is under it.
     if (pointerId >= 0) {
@@ -553,6 +547,29 @@ void UiSystem::PointerUp(int pointerId, const Vector2& screen, PointerButton but
         HandleEnterExit(p, nullptr);
         HandleEnterExit(p, over);
     }
+}
+
+void UiSystem::PointerCancel(int pointerId) {
+    PointerEventData& p = State(pointerId);
+    if (!p.pressed_) return;
+    p.eligibleForClick = false;
+    ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress_.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    if (GameObject* drag = p.pointerDrag_.Get(); drag && p.dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+    ClearPress(p);
+    // A cancelled press starts no double click.
+    p.lastPress_.Reset();
+    if (pointerId >= 0) HandleEnterExit(p, nullptr);
+}
+
+void UiSystem::ClearPress(PointerEventData& p) {
+    p.pressed_ = false;
+    p.dragging = false;
+    p.eligibleForClick = false;
+    p.lastPress_ = p.pointerPress_;
+    p.pointerPress_.Reset();
+    p.rawPointerPress_.Reset();
+    p.pointerDrag_.Reset();
 }
 
 void UiSystem::Scroll(const Vector2& screen, const Vector2& delta) {

@@ -5,7 +5,8 @@
 //
 // A press and a release over the same handler make a click; moving a pressed pointer past
 // `dragThresholdPixels` starts a drag of the nearest drag handler under the press (and cancels
-// the click). The mouse keeps hovering after a release; a touch ends its hover on release.
+// the click). The mouse keeps hovering after a release; a touch ends its hover on release. A
+// cancelled pointer (PointerCancel) lets go without clicking or dropping.
 //
 // Hit testing walks the canvases from the top one down and each canvas's graphics from the last
 // drawn; the first raycast target whose box holds the point wins, unless a canvas group above it
@@ -102,6 +103,11 @@ public:
     void PointerDown(int pointerId, const Vector2& screen, PointerButton button = PointerButton::Left);
     void PointerMove(int pointerId, const Vector2& screen);
     void PointerUp(int pointerId, const Vector2& screen, PointerButton button = PointerButton::Left);
+    // The system took the pointer away (a touch cancelled, the window lost focus while a button
+    // was held): the pressed object gets its pointer-up but no click, a drag ends without a drop,
+    // and the press is forgotten. A touch stops hovering; the mouse keeps hovering. Nothing
+    // happens for a pointer that is not pressed.
+    void PointerCancel(int pointerId);
     // A wheel turn of the mouse at a screen point, in notches (y > 0: turned away from the user).
     void Scroll(const Vector2& screen, const Vector2& delta);
     // Typed text and editing keys, for the selected object (an input field).
@@ -175,6 +181,7 @@ private:
     void HandleEnterExit(PointerEventData& p, GameObject* target);
     void ProcessDrag(PointerEventData& p);
     void Track(PointerEventData& p, const Vector2& screen);
+    void ClearPress(PointerEventData& p);
 
     SpriteRegistry sprites_;
     TextStyleSheet styles_;

@@ -13,12 +13,12 @@ class IPauseManager_Zumbrel {
 public:
     virtual ~IPauseManager_Zumbrel() = default;
     // true: time scale 0 and listener volume 0, without a page; false: resumes.
-    virtual void PauseWithoutInterface(bool state) = 0;
+    virtual void AdBreakPause(bool state) = 0;
     // true: opens the page "AdvertisementPause" and keeps the game paused until the player moves
     // or presses Space; false: closes and resumes at once.
-    virtual void PauseAd(bool state) = 0;
+    virtual void AdBreakPauseAd(bool state) = 0;
     // The creature-mode pause is in force.
-    virtual bool isPause() const = 0;
+    virtual bool AdBreakPaused() const = 0;
 };
 
 // The facade's current language code ("ru", "en", "tr", or another); "ru", the environment's

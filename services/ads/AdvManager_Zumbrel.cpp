@@ -83,14 +83,14 @@ engine::Routine AdvManager_Zumbrel::Countdown() {
         HidePanel();
         co_return;
     }
-    pause.Get()->PauseWithoutInterface(true);
+    pause.Get()->AdBreakPause(true);
     double elapsed = 0;
     double remaining = COUNTDOWN_SECONDS;
     while (true) {
         co_await engine::NextFrame();
         IPauseManager_Zumbrel* manager = pause.Get();
         // Another page resumed the game: the break ends without the ad-pause page.
-        if (!manager || !manager->isPause()) {
+        if (!manager || !manager->AdBreakPaused()) {
             HidePanel();
             co_return;
         }
@@ -100,7 +100,7 @@ engine::Routine AdvManager_Zumbrel::Countdown() {
         if (elapsed >= COUNTDOWN_SECONDS) {
             FacadeInterstitial();
             HidePanel();
-            manager->PauseAd(true);
+            manager->AdBreakPauseAd(true);
             co_return;
         }
     }

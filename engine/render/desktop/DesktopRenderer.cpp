@@ -19,12 +19,12 @@ namespace engine::gl {
 
 DesktopRenderer::DesktopRenderer(World& world, const std::string& spriteFolder) : world_(world) {
     fonts_ = std::make_unique<DesktopFonts>();
-    scene_ = std::make_unique<SceneRenderer>();
+    sprites_ = std::make_unique<SpriteTextures>(spriteFolder);
+    scene_ = std::make_unique<SceneRenderer>(*fonts_, *sprites_);
     if (!scene_->ok()) {
         error_ = scene_->error();
         return;
     }
-    sprites_ = std::make_unique<SpriteTextures>(spriteFolder);
     ui_ = std::make_unique<UiPainter>(*fonts_, *sprites_);
     debugGui_ = std::make_unique<ImGuiDebugGui>(*fonts_);
     // Layouts measure texts with the fonts they are drawn with.

@@ -34,8 +34,8 @@ public:
 private:
     World& world_;
     std::unique_ptr<DesktopFonts> fonts_;
-    std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<SceneRenderer> scene_;  // draws with the fonts and sprites above
     std::unique_ptr<UiPainter> ui_;
     std::unique_ptr<ImGuiDebugGui> debugGui_;
     std::string error_;

@@ -19,6 +19,7 @@ GlBatch::GlBatch() {
                           reinterpret_cast<void*>(offsetof(BatchVertex, color)));
     glBindVertexArray(0);
     vertices_.reserve(1024);
+    spans_.reserve(64);
 }
 
 GlBatch::~GlBatch() {
@@ -37,6 +38,15 @@ void GlBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVe
     vertices_.insert(vertices_.end(), {a, b, c});
 }
 
+void GlBatch::UseTexture(GLuint texture) {
+    if (!spans_.empty() && spans_.back().texture == texture) return;
+    // A span that got no triangles is taken over by the new texture.
+    if (!spans_.empty() && spans_.back().first == vertices_.size())
+        spans_.back().texture = texture;
+    else
+        spans_.push_back({texture, vertices_.size()});
+}
+
 void GlBatch::Draw() {
     if (vertices_.empty()) return;
     glBindVertexArray(vao_);
@@ -47,7 +57,16 @@ void GlBatch::Draw() {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    size_t first = spans_.empty() ? 0 : spans_.front().first;
+    if (first > 0) glDrawArrays(GL_TRIANGLES, 0, GLsizei(first));  // added before any texture was named
+    if (!spans_.empty()) glActiveTexture(GL_TEXTURE0);
+    for (size_t i = 0; i < spans_.size(); ++i) {
+        size_t end = i + 1 < spans_.size() ? spans_[i + 1].first : vertices_.size();
+        if (end == spans_[i].first) continue;
+        glBindTexture(GL_TEXTURE_2D, spans_[i].texture);
+        glDrawArrays(GL_TRIANGLES, GLint(spans_[i].first), GLsizei(end - spans_[i].first));
+    }
+    if (spans_.empty()) glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
     glBindVertexArray(0);
 }
 

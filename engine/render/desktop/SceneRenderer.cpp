@@ -1,5 +1,6 @@
 #include "engine/render/desktop/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh3D.h"
+#include "engine/render/desktop/WorldTextMesher.h"
+#include "engine/ui/desktop/SpriteTextures.h"
 
 namespace engine::gl {
 namespace {
@@ -119,7 +123,7 @@ GlTexture MakeDot() {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer(const DesktopFonts& fonts, SpriteTextures& sprites) : sprites_(sprites) {
     meshes_ = std::make_unique<GlMeshes>();
     lit_ = std::make_unique<GlShader>(kLitVertex, kLitFragment.c_str());
     unlit_ = std::make_unique<GlShader>(kUnlitVertex, kUnlitFragment.c_str());
@@ -127,6 +131,8 @@ SceneRenderer::SceneRenderer() {
     if (!unlit_->ok()) error_ += "cannot build the effects shader: " + unlit_->error();
     if (!ok()) return;
     batch_ = std::make_unique<GlBatch>();
+    texts_ = std::make_unique<WorldTextMesher>(fonts, sprites);
+    blended_.reserve(64);
     dot_ = MakeDot();
     const unsigned char whitePixel[4] = {255, 255, 255, 255};
     white_ = GlTexture(1, 1, whitePixel);
@@ -139,6 +145,8 @@ SceneRenderer::SceneRenderer() {
     unlitU_ = {u.Location("uViewProj"), u.Location("uTexture"),    u.Location("uCameraPos"), u.Location("uFogMode"),
                u.Location("uFogColor"), u.Location("uFogDensity"), u.Location("uFogStart"),  u.Location("uFogEnd")};
 }
+
+SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Culled(const Vector3& c, float radius) const {
     for (const Vector4& p : planes_)
@@ -261,7 +269,7 @@ void SceneRenderer::DrawMeshes(World& world) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::BatchLinesAndSprites(World& world, const Camera& camera) {
+void SceneRenderer::BatchLines(World& world, const Camera& camera) {
     RenderSystem* render = world.FindSystem<RenderSystem>();
     if (!render) return;
     Quaternion facing = camera.transform()->GetRotation();
@@ -291,16 +299,49 @@ void SceneRenderer::BatchLinesAndSprites(World& world, const Camera& camera) {
             batch_->Triangle(v0, v2, v3);
         }
     });
+}
+
+void SceneRenderer::BatchSpritesAndTexts(World& world, const Camera& camera) {
+    RenderSystem* render = world.FindSystem<RenderSystem>();
+    if (!render) return;
+    Vector3 eye = camera.transform()->GetPosition();
+    Vector3 forward = camera.transform()->GetRotation() * math::kForward;
+    blended_.clear();
     render->spriteRenderers().ForEach([&](SpriteRenderer* sprite) {
-        Vector2 size = sprite->size();
-        if (size.x <= 0 || size.y <= 0) return;
-        const Matrix4& m = sprite->transform()->LocalToWorldMatrix();
-        Vector3 c = Vector3(m[3]), r = Vector3(m[0]) * (size.x * 0.5f), u = Vector3(m[1]) * (size.y * 0.5f);
-        Color col = sprite->color;
-        Color tint = sprite->EffectiveColor();
-        batch_->Quad(c - r - u, c + r - u, c + r + u, c - r + u,
-                     {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a});
+        Bounds b = sprite->bounds();
+        if (b.extents == Vector3(0.0f) || Culled(b.center, glm::length(b.extents))) return;
+        blended_.push_back({sprite->sortingOrder, glm::dot(b.center - eye, forward), sprite, false});
     });
+    render->textMeshes().ForEach([&](TextMesh3D* text) {
+        Vector3 at = text->transform()->GetPosition();
+        blended_.push_back({text->sortingOrder, glm::dot(at - eye, forward), text, true});
+    });
+    std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+
+    for (const Blended& item : blended_) {
+        if (item.text) {
+            const auto& text = static_cast<const TextMesh3D&>(*item.renderer);
+            if (texts_->Layout(text, camera) && !Culled(texts_->centre(), texts_->radius())) texts_->Emit(text, *batch_);
+            continue;
+        }
+        // The sprite's picture on its box in the object's x-y plane (placed by its pivot),
+        // mirrored by the flips; a sprite without a picture is a plain box of its colour.
+        const auto& sprite = static_cast<const SpriteRenderer&>(*item.renderer);
+        Bounds local = sprite.localBounds();
+        const Matrix4& m = sprite.transform()->LocalToWorldMatrix();
+        Vector3 c = Vector3(m * Vector4(local.center, 1.0f));
+        Vector3 r = Vector3(m[0]) * local.extents.x, u = Vector3(m[1]) * local.extents.y;
+        const GlTexture* picture = sprites_.Find(sprite.sprite);
+        batch_->UseTexture(picture ? picture->id() : white_.id());
+        Vector2 uvMin{0, 0}, uvMax{1, 1};
+        if (sprite.flipX) std::swap(uvMin.x, uvMax.x);
+        if (sprite.flipY) std::swap(uvMin.y, uvMax.y);
+        Color col = sprite.color, tint = sprite.EffectiveColor();
+        batch_->Quad(c - r - u, c + r - u, c + r + u, c - r + u,
+                     {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a}, uvMin, uvMax);
+    }
 }
 
 void SceneRenderer::Render(World& world, int width, int height) {
@@ -329,12 +370,13 @@ void SceneRenderer::Render(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // Lines and sprites draw as plain coloured shapes (the white texture's centre).
+    // Lines are plain coloured ribbons (the white texture); sprites and texts carry their own.
     batch_->Clear();
-    BatchLinesAndSprites(world, *camera);
+    batch_->UseTexture(white_.id());
+    BatchLines(world, *camera);
+    BatchSpritesAndTexts(world, *camera);
     if (!batch_->empty()) {
         unlit_->Use();
-        white_.Bind(0);
         batch_->Draw();
     }
     batch_->Clear();

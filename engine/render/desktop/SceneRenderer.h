@@ -1,11 +1,14 @@
 // SceneRenderer: the 3D view. It clears to the camera's background (or the scene's sky), then
 // draws the world from the main camera: the mesh renderers' primitives lit by the sun and the
 // ambient light, with fog, culled against the view; outlines; lines as camera-facing ribbons;
-// sprites as coloured quads; and the camera-facing quads of particles.
+// sprites with their pictures; world texts; and the camera-facing quads of particles. Sprites and
+// texts are blended over the solid world, depth-tested against it (a label behind a wall is
+// hidden), in their sorting order and, within one order, from the farthest to the nearest.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/desktop/GlBatch.h"
@@ -16,6 +19,7 @@
 namespace engine {
 class World;
 class Camera;
+class Renderer;
 }  // namespace engine
 
 namespace engine::gl {
@@ -33,9 +37,15 @@ struct SceneLighting {
     float fogStart = 0, fogEnd = 300;           // metres (linear)
 };
 
+class DesktopFonts;
+class SpriteTextures;
+class WorldTextMesher;
+
 class SceneRenderer {
 public:
-    SceneRenderer();
+    // Needs the ImGui context the fonts live in.
+    SceneRenderer(const DesktopFonts& fonts, SpriteTextures& sprites);
+    ~SceneRenderer();
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
@@ -50,7 +60,8 @@ private:
     static SceneLighting Lighting(World& world);
     void Begin(const Camera& camera, const SceneLighting& lighting);
     void DrawMeshes(World& world);
-    void BatchLinesAndSprites(World& world, const Camera& camera);
+    void BatchLines(World& world, const Camera& camera);
+    void BatchSpritesAndTexts(World& world, const Camera& camera);
     void DrawMesh(Primitive primitive, const Matrix4& model, const Color& color);
     void DrawParticles(World& world, const Camera& camera);
     // True when a sphere (world centre, radius) lies wholly outside the view.
@@ -60,6 +71,16 @@ private:
     std::unique_ptr<GlShader> lit_;
     std::unique_ptr<GlShader> unlit_;
     std::unique_ptr<GlBatch> batch_;
+    SpriteTextures& sprites_;
+    std::unique_ptr<WorldTextMesher> texts_;
+    // A sprite or world text in blending order.
+    struct Blended {
+        int order;             // sorting order
+        float depth;           // metres along the view
+        const Renderer* renderer;
+        bool text;
+    };
+    std::vector<Blended> blended_;
     GlTexture dot_;    // soft round particle
     GlTexture white_;  // plain colour
     struct LitUniforms {

@@ -67,7 +67,7 @@ SpriteTextures::SpriteTextures(std::string spriteFolder) : folder_(std::move(spr
 
 const GlTexture* SpriteTextures::Find(std::string_view name) {
     if (name.empty()) return nullptr;
-    auto it = textures_.find(std::string(name));
+    auto it = textures_.find(name);
     if (it != textures_.end()) return it->second.get();
     std::unique_ptr<GlTexture> texture;
     if (!folder_.empty()) {
@@ -84,6 +84,17 @@ const GlTexture* SpriteTextures::Find(std::string_view name) {
         }
     }
     return textures_.emplace(std::string(name), std::move(texture)).first->second.get();
+}
+
+SpriteLookup SpriteTextures::Lookup() {
+    return [this](std::string_view name, ImTextureID& texture, ImVec2& uv0, ImVec2& uv1) {
+        const GlTexture* t = Find(name);
+        if (!t) return false;
+        texture = Id(*t);
+        uv0 = ImVec2(0, 0);
+        uv1 = ImVec2(1, 1);
+        return true;
+    };
 }
 
 }  // namespace engine::gl

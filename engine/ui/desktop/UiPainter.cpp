@@ -24,16 +24,8 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 }  // namespace
 
-UiPainter::UiPainter(const DesktopFonts& fonts, SpriteTextures& sprites) : text_(fonts), sprites_(sprites) {
-    spriteLookup_ = [this](std::string_view name, ImTextureID& tex, ImVec2& uv0, ImVec2& uv1) {
-        const GlTexture* t = sprites_.Find(name);
-        if (!t) return false;
-        tex = SpriteTextures::Id(*t);
-        uv0 = ImVec2(0, 0);
-        uv1 = ImVec2(1, 1);
-        return true;
-    };
-}
+UiPainter::UiPainter(const DesktopFonts& fonts, SpriteTextures& sprites)
+    : text_(fonts), sprites_(sprites), spriteLookup_(sprites.Lookup()) {}
 
 bool UiPainter::ToScreen(const Vector3& world, ImVec2& out) const {
     Vector3 s = world;

@@ -266,6 +266,13 @@ TEST_F(InputTest, ReleaseAllLetsGoOfEverythingHeld) {
     tw.Frames(1);
     input.ReleaseAll();
     tw.Frames(1);
+    // The held mouse button and the touch are cancelled, not released, so nothing is clicked.
+    ASSERT_EQ(input.pointerEvents().size(), 2u);
+    EXPECT_EQ(input.pointerEvents()[0].kind, PointerEventKind::Cancel);
+    EXPECT_EQ(input.pointerEvents()[0].pointerId, MOUSE_POINTER_ID);
+    EXPECT_EQ(input.pointerEvents()[0].button, 1);
+    EXPECT_EQ(input.pointerEvents()[1].kind, PointerEventKind::Cancel);
+    EXPECT_EQ(input.pointerEvents()[1].pointerId, 0);
     EXPECT_EQ(Key(KeyCode::W), (Keys{false, false, true}));
     EXPECT_TRUE(input.GetMouseButtonUp(1));
     EXPECT_TRUE(input.GetButtonUp("Jump"));

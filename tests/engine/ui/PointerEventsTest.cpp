@@ -141,6 +141,37 @@ TEST_F(PointerEventsTest, DraggingAParentCancelsTheClickOfTheChildPressed) {
     EXPECT_EQ(log, (Events{"list:Enter", "list:BeginDrag", "list:Drag", "list:Drag", "list:Drop", "list:EndDrag"}));
 }
 
+TEST_F(PointerEventsTest, CancelLetsGoWithoutClickOrDrop) {
+    auto* button = a->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    // The mouse held on a button when the window loses focus: up, no click, still hovering.
+    ui().PointerDown(kMousePointerId, {50, 50});
+    ui().PointerCancel(kMousePointerId);
+    EXPECT_EQ(log, (Events{"a:Enter", "a:Down", "a:Up"}));
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_EQ(ui().pointer(kMousePointerId)->pointerPress(), nullptr);
+    EXPECT_EQ(ui().pointer(kMousePointerId)->pointerEnter(), a->gameObject());
+    log.clear();
+    ui().PointerUp(kMousePointerId, {50, 50});  // the release that follows is no click either
+    ui().PointerCancel(kMousePointerId);        // nor is a second cancel anything
+    EXPECT_TRUE(log.empty());
+    Click({50, 50});
+    EXPECT_EQ(ui().pointer(kMousePointerId)->clickCount, 1) << "a cancelled press starts no double click";
+
+    // A touch dragging a onto b taken away: the drag ends without a drop and the touch hovers nothing.
+    log.clear();
+    ui().PointerDown(0, {50, 50});
+    ui().PointerMove(0, {250, 50});
+    ui().PointerCancel(0);
+    EXPECT_EQ(log, (Events{"a:Enter", "a:Down", "a:Exit", "b:Enter", "a:BeginDrag", "a:Drag", "a:Up", "a:EndDrag",
+                        "b:Exit"}));
+    EXPECT_EQ(ui().pointer(0)->pointerDrag(), nullptr);
+    EXPECT_FALSE(ui().pointer(0)->dragging);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerEventsTest, EnterAndExitFollowTheHierarchy) {
     Recorder* child = Record(MakeImage("child", a, {25, 25}, {50, 50}));
     ui().PointerMove(kMousePointerId, {10, 10});

@@ -14,16 +14,21 @@ class UiInputBridgeTest : public testing_support::UiFixture {
 protected:
     void SetUp() override { tw->GetSystem<UiInputBridge>(); }
     Input& input() { return tw->GetSystem<Input>(); }
+    // A "Play" button on a canvas of its own, from (100, 100) to (300, 180); its clicks count in
+    // `clicks`.
+    Button* MakePlayButton() {
+        auto* button = MakeWidget<Button>("Play", MakeCanvas(), {100, 100}, {200, 80});
+        button->onClick.AddListener([this] { ++clicks; });
+        tw.Frames(1);
+        return button;
+    }
+    int clicks = 0;
 };
 
 }  // namespace
 
 TEST_F(UiInputBridgeTest, MouseAndTouchPressesClickButtons) {
-    Canvas* canvas = MakeCanvas();
-    auto* button = MakeWidget<Button>("Play", canvas, {100, 100}, {200, 80});
-    int clicks = 0;
-    [[maybe_unused]] auto connection = button->onClick.AddListener([&] { ++clicks; });
-    tw.Frames(1);
+    MakePlayButton();
 
     input().MoveMouse({150, 130});
     input().PressMouseButton(0);
@@ -44,6 +49,30 @@ TEST_F(UiInputBridgeTest, MouseAndTouchPressesClickButtons) {
     input().ReleaseMouseButton(0);
     tw.Frames(2);
     EXPECT_EQ(clicks, 2) << "a click beside the button";
+}
+
+TEST_F(UiInputBridgeTest, FocusLossAndCancelledTouchesDoNotClick) {
+    Button* button = MakePlayButton();
+
+    input().MoveMouse({150, 130});
+    input().PressMouseButton(0);
+    tw.Frames(1);
+    ASSERT_TRUE(button->isPointerDown());
+    input().ReleaseAll();  // what the desktop does when the window loses focus
+    tw.Frames(1);
+    EXPECT_FALSE(button->isPointerDown());
+
+    input().BeginTouch(0, {150, 130});
+    tw.Frames(1);
+    input().CancelTouch(0);
+    tw.Frames(2);
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_EQ(clicks, 0);
+
+    input().PressMouseButton(0);
+    input().ReleaseMouseButton(0);
+    tw.Frames(1);
+    EXPECT_EQ(clicks, 1) << "the next press clicks as usual";
 }
 
 TEST_F(UiInputBridgeTest, TypedTextAndEditingKeysReachTheSelectedField) {

@@ -13,6 +13,7 @@
 #include "foundation/PauseManager_Zumbrel.h"
 #include "foundation/WorldCharacteristic.h"
 #include "foundation/YG2.h"
+#include "services/TargetRef.h"
 #include "tests/support/TestWorld.h"
 
 using namespace foundation;
@@ -211,4 +212,18 @@ TEST_F(PauseTest, AdPauseOffWithoutAPollAndADisabledManagerStopsItsPoll) {
     input().PressKey(KeyCode::Space);
     tw.Frames(2);
     EXPECT_TRUE(creature->isPause) << "nothing polls any more";
+}
+
+TEST_F(PauseTest, TheAdBreakFindsAndDrivesTheCreaturePause) {
+    BuildCreature();
+    services::IPauseManager_Zumbrel* breakPause = services::FindInScene<services::IPauseManager_Zumbrel>(tw.world());
+    ASSERT_NE(breakPause, nullptr);
+    breakPause->AdBreakPause(true);
+    EXPECT_TRUE(breakPause->AdBreakPaused());
+    EXPECT_FLOAT_EQ(tw->time().timeScale, 0.0f);
+    breakPause->AdBreakPauseAd(true);
+    EXPECT_TRUE(adPage->gameObject()->activeSelf());
+    breakPause->AdBreakPauseAd(false);
+    EXPECT_FALSE(breakPause->AdBreakPaused());
+    EXPECT_FLOAT_EQ(tw->time().timeScale, 0.5f);
 }

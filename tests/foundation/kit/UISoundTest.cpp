@@ -51,14 +51,25 @@ TEST_F(UISoundTest, PitchIsRandomWithinRangeOrExactlyOne) {
 }
 
 TEST_F(UISoundTest, EveryNamedSoundHasAClipAndEmptySlotsStaySilent) {
-    using Play = void (UISound::*)(bool);
-    const Play all[] = {&UISound::PlayClick,      &UISound::PlayClickShort, &UISound::PlayClose,
-                        &UISound::PlaySucsessful, &UISound::PlayPop,        &UISound::PlayError,
-                        &UISound::PlayBuy,        &UISound::PlayGetMoney,   &UISound::PlayBattot,
-                        &UISound::PlayPoof,       &UISound::PlayCheckpoint, &UISound::PlayWin,
-                        &UISound::PlayFun,        &UISound::PlayAggressive, &UISound::PlayLove,
-                        &UISound::PlayStealZumbrel, &UISound::PlayRisingWhoosh, &UISound::PlayOpenEgg};
-    for (Play play : all) (sound->*play)(false);
+    UISound* s = sound;
+    s->PlayClick(false);
+    s->PlayClickShort(false);
+    s->PlayClose(false);
+    s->PlaySucsessful(false);
+    s->PlayPop(false);
+    s->PlayError(false);
+    s->PlayBuy(false);
+    s->PlayGetMoney(false);
+    s->PlayBattot(false);
+    s->PlayPoof(false);
+    s->PlayCheckpoint(false);
+    s->PlayWin(false);
+    s->PlayFun(false);
+    s->PlayAggressive(false);
+    s->PlayLove(false);
+    s->PlayStealZumbrel(false);
+    s->PlayRisingWhoosh(false);
+    s->PlayOpenEgg(false);
     EXPECT_EQ(Voices(), 18);
     tw.Step(2.0f);
 

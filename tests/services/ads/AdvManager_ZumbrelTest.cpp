@@ -15,18 +15,18 @@ namespace {
 // page held until Resume (the player's input).
 class FakePause final : public Behaviour, public services::IPauseManager_Zumbrel {
 public:
-    void PauseWithoutInterface(bool state) override {
+    void AdBreakPause(bool state) override {
         paused = state;
         world().SetTimeScale(state ? 0.0f : 1.0f);
     }
-    void PauseAd(bool state) override {
+    void AdBreakPauseAd(bool state) override {
         adPage = state;
-        PauseWithoutInterface(state);
+        AdBreakPause(state);
     }
-    bool isPause() const override { return paused; }
+    bool AdBreakPaused() const override { return paused; }
     void Resume() {
         adPage = false;
-        PauseWithoutInterface(false);
+        AdBreakPause(false);
     }
     bool paused = false;
     bool adPage = false;
