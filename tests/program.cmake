@@ -15,12 +15,18 @@ if(XVFB_RUN)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
   add_executable(screenshot_check ${CMAKE_SOURCE_DIR}/tests/ScreenshotCheck.cpp)
   target_link_libraries(screenshot_check PRIVATE PkgConfig::STB zumbrel_warnings)
-  add_test(NAME program.Screenshot
-           COMMAND ${CMAKE_COMMAND} -DZUMBREL=$<TARGET_FILE:zumbrel> -DXVFB_RUN=${XVFB_RUN}
-                   -DCHECK=$<TARGET_FILE:screenshot_check>
-                   -DOUT=${CMAKE_BINARY_DIR}/test-data/screenshot.png
-                   -DDATA=${CMAKE_BINARY_DIR}/test-data/screenshot-data
-                   -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
-  # The GL driver and the desktop bus keep allocations to the end of the process; they are not ours.
-  set_tests_properties(program.Screenshot PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  # NAME: the test; SECONDS: the run's length ("" for none, which shoots the first frame).
+  function(add_screenshot_test name seconds)
+    add_test(NAME program.${name}
+             COMMAND ${CMAKE_COMMAND} -DZUMBREL=$<TARGET_FILE:zumbrel> -DXVFB_RUN=${XVFB_RUN}
+                     -DCHECK=$<TARGET_FILE:screenshot_check> -DSECONDS=${seconds}
+                     -DOUT=${CMAKE_BINARY_DIR}/test-data/${name}.png
+                     -DDATA=${CMAKE_BINARY_DIR}/test-data/${name}-data
+                     -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
+    # The GL driver and the desktop bus keep allocations to the end of the process; they are not
+    # ours. A run that never ends is stopped.
+    set_tests_properties(program.${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 120)
+  endfunction()
+  add_screenshot_test(Screenshot 0.5)
+  add_screenshot_test(ScreenshotWithoutSeconds "")
 endif()

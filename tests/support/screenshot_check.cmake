@@ -1,10 +1,14 @@
 # Takes a screenshot of scene 2 through a window under Xvfb and checks that it shows the 3D view
-# and the screen interface.
+# and the screen interface. SECONDS: the run's length ("" for none: the first frame is shot).
 file(REMOVE ${OUT})
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
+set(length)
+if(NOT "${SECONDS}" STREQUAL "")
+  set(length --seconds ${SECONDS})
+endif()
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${ZUMBREL} --scene 2 --seconds 0.5 --screenshot ${OUT}
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${ZUMBREL} --scene 2 ${length} --screenshot ${OUT}
           --data-dir ${DATA}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

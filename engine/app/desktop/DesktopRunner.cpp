@@ -116,10 +116,16 @@ int RunDesktop(World& world, const DesktopOptions& options) {
 
     // A screenshot run keeps the audio clock on the fixed frames, like a headless run; a played
     // run hands the mixer to the sound card.
+    AudioSystem& audio = world.GetSystem<AudioSystem>();
     if (fixedRun)
-        world.GetSystem<AudioSystem>().SetDevice(std::make_unique<HeadlessAudioDevice>());
+        audio.SetDevice(std::make_unique<HeadlessAudioDevice>());
     else
-        world.GetSystem<AudioSystem>().SetDevice(std::make_unique<SdlAudioDevice>());
+        audio.SetDevice(std::make_unique<SdlAudioDevice>());
+    // On every way out the sound card stops pulling from the mixer before SDL shuts down.
+    struct DeviceRelease {
+        AudioSystem& audio;
+        ~DeviceRelease() { audio.SetDevice(nullptr); }
+    } release{audio};
 
     int exitCode = 0;
     {
@@ -137,6 +143,8 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         auto last = std::chrono::steady_clock::now();
         bool running = true;
         bool minimised = false;
+        bool shot = false;
+        std::string shotError = "the run ended before the screenshot was taken";
         int width = 0, height = 0;
         while (running && !world.quitRequested()) {
             SDL_Event e;
@@ -194,22 +202,26 @@ int RunDesktop(World& world, const DesktopOptions& options) {
                 stats.Add(updateMs, MsSince(drawStart), ProcessCpuMs() - cpuStart);
             }
 
+            // A screenshot run without a length shoots its first frame.
+            bool lastFrame = fixedRun;
             if (options.seconds > 0) {
                 remaining -= dt;
-                if (remaining <= 0) {
-                    if (fixedRun) {
-                        std::string error;
-                        if (gl::WriteScreenshotPng(options.screenshotPath, width, height, &error)) {
-                            Log::Info("Screenshot written to " + options.screenshotPath);
-                        } else {
-                            std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
-                            exitCode = 2;
-                        }
-                    }
-                    running = false;
+                lastFrame = remaining <= 0;
+            }
+            if (lastFrame) {
+                if (fixedRun) {
+                    shot = gl::WriteScreenshotPng(options.screenshotPath, width, height, &shotError);
+                    if (shot) Log::Info("Screenshot written to " + options.screenshotPath);
                 }
+                running = false;
             }
             SDL_GL_SwapWindow(sdl.window);
+        }
+        // A screenshot run that wrote none (the write failed, or the window closed or the game
+        // quit first) fails.
+        if (fixedRun && !shot) {
+            std::fprintf(stderr, "zumbrel: %s\n", shotError.c_str());
+            exitCode = 2;
         }
         // Closing the window quits the game: pending saves are written by the quit handlers.
         world.Quit();
@@ -218,8 +230,6 @@ int RunDesktop(World& world, const DesktopOptions& options) {
             Log::Info(summary);
             std::printf("%s\n", summary.c_str());
         }
-        // The sound card stops pulling from the mixer before the window goes.
-        world.GetSystem<AudioSystem>().SetDevice(nullptr);
     }
     return exitCode;
 }

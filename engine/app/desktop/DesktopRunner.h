@@ -11,8 +11,10 @@ class World;
 struct DesktopOptions {
     int width = 1280;            // window size in window units (pixels unless high-DPI)
     int height = 720;
-    std::string screenshotPath;  // when set: run `seconds` at fixed 1/60 s frames, write the last frame as PNG
-    double seconds = 0;          // 0: until the window closes
+    // When set: run `seconds` at fixed 1/60 s frames and write the last frame as PNG (the first
+    // frame when `seconds` is 0).
+    std::string screenshotPath;
+    double seconds = 0;          // 0: until the window closes (a screenshot run: one frame)
     int scene = 0;               // build index to open
     std::string inputScript;     // timed input events played into the run
     bool frameStats = false;     // print the frame timings when the run ends
