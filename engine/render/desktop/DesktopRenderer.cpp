@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -46,10 +48,11 @@ void DesktopRenderer::Render(int width, int height) {
     DrawAdOverlay(world_, width, height);
 
     // The scene's name and build index in the corner, for whoever plays on the desktop.
-    std::string label = fmt::format("{} ({})", world_.activeSceneName(), world_.activeSceneIndex());
+    label_.clear();
+    fmt::format_to(std::back_inserter(label_), "{} ({})", world_.activeSceneName(), world_.activeSceneIndex());
     ImDrawList* fg = ImGui::GetForegroundDrawList();
-    fg->AddText(fonts_->Debug(), DesktopFonts::kDebugPixels, ImVec2(9, 9), IM_COL32(0, 0, 0, 160), label.c_str());
-    fg->AddText(fonts_->Debug(), DesktopFonts::kDebugPixels, ImVec2(8, 8), IM_COL32(255, 255, 255, 255), label.c_str());
+    fg->AddText(fonts_->Debug(), DesktopFonts::kDebugPixels, ImVec2(9, 9), IM_COL32(0, 0, 0, 160), label_.c_str());
+    fg->AddText(fonts_->Debug(), DesktopFonts::kDebugPixels, ImVec2(8, 8), IM_COL32(255, 255, 255, 255), label_.c_str());
 }
 
 }  // namespace engine::gl

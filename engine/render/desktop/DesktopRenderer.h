@@ -38,6 +38,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;  // draws with the fonts and sprites above
     std::unique_ptr<UiPainter> ui_;
     std::unique_ptr<ImGuiDebugGui> debugGui_;
+    std::string label_;  // the scene label, rebuilt each frame in place
     std::string error_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "engine/ui/desktop/DesktopFonts.h"
@@ -27,8 +29,9 @@ bool ImGuiDebugGui::BeginWindow(int id, Rect& rect, std::string_view title) {
         ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y));
         ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height));
     }
-    std::string label = fmt::format("{}##debug{}", AtlasText(title), id);
-    bool open = ImGui::Begin(label.c_str(), nullptr,
+    label_.clear();
+    fmt::format_to(std::back_inserter(label_), "{}##debug{}", AtlasText(title), id);
+    bool open = ImGui::Begin(label_.c_str(), nullptr,
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings);
     ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     rect = {pos.x, pos.y, size.x, size.y};

@@ -40,7 +40,8 @@ private:
     std::vector<bool> rows_;  // per open horizontal group: an item has been placed
     std::vector<Vector2*> scrolls_;
     std::vector<TextRun> runs_;
-    std::string text_;
+    std::string text_;   // AtlasText's result, reused
+    std::string label_;  // the window label, reused
 };
 
 }  // namespace engine::gl
