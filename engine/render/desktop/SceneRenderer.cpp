@@ -197,7 +197,7 @@ void SceneRenderer::DrawMesh(Primitive primitive, const Matrix4& model, const Co
     meshes_->Draw(primitive);
 }
 
-SceneLighting SceneRenderer::Lighting(World& world) {
+SceneLighting SceneRenderer::Lighting(World& world, RenderSystem* render) {
     SceneLighting l;
     const RenderSettings& rs = RenderSettings::Of(world);
     l.ambient = {rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b};
@@ -213,7 +213,7 @@ SceneLighting SceneRenderer::Lighting(World& world) {
     const Light* sun = rs.sun.Get();
     if (!sun || !sun->isActiveAndEnabled()) {
         sun = nullptr;
-        if (RenderSystem* render = world.FindSystem<RenderSystem>())
+        if (render)
             render->lights().ForEach([&](Light* light) {
                 if (!sun && light->type == LightType::Directional) sun = light;
             });
@@ -227,11 +227,9 @@ SceneLighting SceneRenderer::Lighting(World& world) {
     return l;
 }
 
-void SceneRenderer::DrawMeshes(World& world) {
-    RenderSystem* render = world.FindSystem<RenderSystem>();
-    if (!render) return;
+void SceneRenderer::DrawMeshes(RenderSystem& render) {
     lit_->Use();
-    render->meshRenderers().ForEach([&](MeshRenderer* mesh) {
+    render.meshRenderers().ForEach([&](MeshRenderer* mesh) {
         Bounds b = mesh->bounds();
         if (Culled(b.center, glm::length(b.extents))) {
             ++culled_;
@@ -242,10 +240,10 @@ void SceneRenderer::DrawMeshes(World& world) {
     });
     // An outlined object is marked in the stencil where it shows, then drawn again slightly
     // larger in the outline colour outside that mark: a rim around its visible shape.
-    if (render->outlines().empty()) return;
+    if (render.outlines().empty()) return;
     glEnable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
-    render->outlines().ForEach([&](Outline* outline) {
+    render.outlines().ForEach([&](Outline* outline) {
         auto* mesh = outline->gameObject()->GetComponent<MeshRenderer>();
         if (!mesh || !mesh->isActiveAndEnabled()) return;
         const Matrix4& m = mesh->transform()->LocalToWorldMatrix();
@@ -269,12 +267,10 @@ void SceneRenderer::DrawMeshes(World& world) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::BatchLines(World& world, const Camera& camera) {
-    RenderSystem* render = world.FindSystem<RenderSystem>();
-    if (!render) return;
+void SceneRenderer::BatchLines(RenderSystem& render, const Camera& camera) {
     Quaternion facing = camera.transform()->GetRotation();
     Vector3 forward = facing * math::kForward;
-    render->lineRenderers().ForEach([&](LineRenderer* line) {
+    render.lineRenderers().ForEach([&](LineRenderer* line) {
         const std::vector<Vector3>& pts = line->positions();
         if (pts.size() < 2) return;
         const Matrix4& toWorld = line->transform()->LocalToWorldMatrix();
@@ -301,18 +297,16 @@ void SceneRenderer::BatchLines(World& world, const Camera& camera) {
     });
 }
 
-void SceneRenderer::BatchSpritesAndTexts(World& world, const Camera& camera) {
-    RenderSystem* render = world.FindSystem<RenderSystem>();
-    if (!render) return;
+void SceneRenderer::BatchSpritesAndTexts(RenderSystem& render, const Camera& camera) {
     Vector3 eye = camera.transform()->GetPosition();
     Vector3 forward = camera.transform()->GetRotation() * math::kForward;
     blended_.clear();
-    render->spriteRenderers().ForEach([&](SpriteRenderer* sprite) {
+    render.spriteRenderers().ForEach([&](SpriteRenderer* sprite) {
         Bounds b = sprite->bounds();
         if (b.extents == Vector3(0.0f) || Culled(b.center, glm::length(b.extents))) return;
         blended_.push_back({sprite->sortingOrder, glm::dot(b.center - eye, forward), sprite, false});
     });
-    render->textMeshes().ForEach([&](TextMesh3D* text) {
+    render.textMeshes().ForEach([&](TextMesh3D* text) {
         Vector3 at = text->transform()->GetPosition();
         blended_.push_back({text->sortingOrder, glm::dot(at - eye, forward), text, true});
     });
@@ -346,7 +340,8 @@ void SceneRenderer::BatchSpritesAndTexts(World& world, const Camera& camera) {
 
 void SceneRenderer::Render(World& world, int width, int height) {
     drawn_ = culled_ = 0;
-    SceneLighting lighting = Lighting(world);
+    RenderSystem* render = world.FindSystem<RenderSystem>();
+    SceneLighting lighting = Lighting(world, render);
     Camera* camera = Camera::main(world);
     Color clear = lighting.sky;
     if (camera && camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
@@ -364,7 +359,7 @@ void SceneRenderer::Render(World& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     Begin(*camera, lighting);
 
-    DrawMeshes(world);
+    if (render) DrawMeshes(*render);
 
     // Effects last, blended over the solid world without writing depth.
     glEnable(GL_BLEND);
@@ -373,8 +368,10 @@ void SceneRenderer::Render(World& world, int width, int height) {
     // Lines are plain coloured ribbons (the white texture); sprites and texts carry their own.
     batch_->Clear();
     batch_->UseTexture(white_.id());
-    BatchLines(world, *camera);
-    BatchSpritesAndTexts(world, *camera);
+    if (render) {
+        BatchLines(*render, *camera);
+        BatchSpritesAndTexts(*render, *camera);
+    }
     if (!batch_->empty()) {
         unlit_->Use();
         batch_->Draw();

@@ -20,6 +20,7 @@ namespace engine {
 class World;
 class Camera;
 class Renderer;
+class RenderSystem;
 }  // namespace engine
 
 namespace engine::gl {
@@ -57,11 +58,12 @@ public:
     int culledMeshes() const noexcept { return culled_; }
 
 private:
-    static SceneLighting Lighting(World& world);
+    // `render`: the world's render system, null when it has none.
+    static SceneLighting Lighting(World& world, RenderSystem* render);
     void Begin(const Camera& camera, const SceneLighting& lighting);
-    void DrawMeshes(World& world);
-    void BatchLines(World& world, const Camera& camera);
-    void BatchSpritesAndTexts(World& world, const Camera& camera);
+    void DrawMeshes(RenderSystem& render);
+    void BatchLines(RenderSystem& render, const Camera& camera);
+    void BatchSpritesAndTexts(RenderSystem& render, const Camera& camera);
     void DrawMesh(Primitive primitive, const Matrix4& model, const Color& color);
     void DrawParticles(World& world, const Camera& camera);
     // True when a sphere (world centre, radius) lies wholly outside the view.
