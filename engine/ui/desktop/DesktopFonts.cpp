@@ -43,12 +43,6 @@ constexpr std::array<char32_t, 48> kWideEmoji = {
 static_assert(std::is_sorted(kWideEmoji.begin(), kWideEmoji.end()), "kWideEmoji must stay sorted");
 constexpr ImWchar kWideEmojiFirstSlot = 0xE000;
 
-bool IsInvisibleJoiner(char32_t c) {
-    // Emoji presentation selectors and the zero-width joiner: DejaVu has no glyph for them, and
-    // drawing U+FFFD for each would litter "⚠️".
-    return c == 0xFE0E || c == 0xFE0F || c == 0x200D;
-}
-
 std::vector<unsigned char> ReadFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};

@@ -39,7 +39,11 @@ public:
     // The character ImGui's atlas holds `codePoint` under: itself up to U+FFFF, a private-use slot
     // for the emoji beyond, U+FFFD for everything else.
     ImWchar AtlasChar(char32_t codePoint) const;
-    // Appends `utf8` to `out` with every character replaced by its AtlasChar.
+    // True for the emoji presentation selectors and the zero-width joiner: no font here has a
+    // glyph for them, and drawing U+FFFD for each would litter "⚠️", so texts skip them.
+    static constexpr bool IsInvisibleJoiner(char32_t c) { return c == 0xFE0E || c == 0xFE0F || c == 0x200D; }
+    // Appends `utf8` to `out` with every character replaced by its AtlasChar (invisible joiners
+    // dropped).
     void ToAtlasText(std::string_view utf8, std::string& out) const;
 
 private:

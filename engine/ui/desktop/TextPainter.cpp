@@ -6,13 +6,10 @@
 #include "engine/ui/desktop/DesktopFonts.h"
 
 namespace engine::gl {
-namespace {
 
-ImU32 ToU32(const Color& c, float alpha) {
+ImU32 TextPainter::ToU32(const Color& c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
 }
-
-}  // namespace
 
 void TextPainter::CloseLine(size_t end, float width) {
     Line line;
@@ -51,7 +48,7 @@ void TextPainter::Layout(const std::vector<TextRun>& runs, float maxWidth) {
                 glyphs_.push_back({nullptr, 0, &run, 0, false, true});
                 continue;
             }
-            if (cp == 0xFE0E || cp == 0xFE0F || cp == 0x200D || cp == '\r') continue;
+            if (DesktopFonts::IsInvisibleJoiner(cp) || cp == '\r') continue;
             ImWchar c = fonts_.AtlasChar(cp);
             ImFont* font = face;
             // Symbols and emoji live in the regular face only.

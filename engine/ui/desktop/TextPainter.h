@@ -28,6 +28,9 @@ public:
     // Lines are this many font sizes apart.
     static constexpr float kLineSpacing = 1.15f;
 
+    // ImGui's packed colour of `c` with its alpha multiplied by `alpha` (clamped to 0..1).
+    static ImU32 ToU32(const Color& c, float alpha);
+
     // The size of the runs laid out in their own units (the runs' font sizes); `maxWidth` > 0
     // wraps lines at that width.
     Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth);

@@ -16,10 +16,6 @@
 namespace engine::gl {
 namespace {
 
-ImU32 ToU32(const Color& c, float alpha) {
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
-}
-
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
@@ -109,7 +105,7 @@ void UiPainter::PaintImage(const Image& image, const Matrix4& toWorld, float alp
     if (triangles_.size() < 3) return;
     ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
     if (texture) draw_->PushTextureID(SpriteTextures::Id(*texture));
-    ImU32 col = ToU32(color, alpha);
+    ImU32 col = TextPainter::ToU32(color, alpha);
     size_t count = triangles_.size() / 3 * 3;
     draw_->PrimReserve(int(count), int(count));
     for (size_t i = 0; i < count; ++i) {
