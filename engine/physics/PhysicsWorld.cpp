@@ -82,10 +82,6 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freed) {
     return s;
 }
 
-btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-    return btVector3(HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f);
-}
-
 // Bullet's damping scales velocity by (1 - d)^dt; this matches a drag that scales it by
 // max(0, 1 - drag * dt) each step.
 float DampingFor(float drag, float dt) {
@@ -509,10 +505,8 @@ void PhysicsWorldImpl::RebuildBody(int s) {
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);  // gravity is ours; no gyroscopic terms
     body.setGravity(rb.useGravity() && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
     RigidbodyConstraints k = rb.constraints();
-    body.setLinearFactor(FreeAxes(k, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
-                                  RigidbodyConstraints::FreezePositionZ));
-    body.setAngularFactor(FreeAxes(k, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
-                                   RigidbodyConstraints::FreezeRotationZ));
+    body.setLinearFactor(ToBt(FreeLinear(k)));
+    body.setAngularFactor(ToBt(FreeAngular(k)));
     float sleep = std::sqrt(2.0f * rb.sleepThreshold());
     body.setSleepingThresholds(sleep, sleep);
     b.dampingFor[0] = b.dampingFor[1] = b.dampingFor[2] = -1;

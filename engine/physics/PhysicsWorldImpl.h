@@ -19,6 +19,7 @@ namespace engine {
 
 class World;
 class Rigidbody;
+enum class RigidbodyConstraints : unsigned;
 class CharacterController;
 class PhysicsWorld;
 
@@ -228,6 +229,10 @@ void PhysicsWorldImpl::ForEachContact(const btCollisionObject& query, const Acce
     btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
     for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, volume, nodeStack, leaves);
 }
+
+// 1 along each axis a body may move (turn) about, 0 along each frozen one, world space.
+Vector3 FreeLinear(RigidbodyConstraints c);
+Vector3 FreeAngular(RigidbodyConstraints c);
 
 // The pose of a transform without scale.
 btTransform PoseOf(const Transform& t);
