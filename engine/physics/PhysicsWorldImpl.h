@@ -29,6 +29,11 @@ inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(const Quaternion& r, const Vector3& p) { return btTransform(ToBt(r), ToBt(p)); }
 
+// A hit normal that Bullet gives in the hit object's frame or, when `inWorldSpace`, already in world space.
+inline btVector3 WorldNormal(const btCollisionObject* hit, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : hit->getWorldTransform().getBasis() * normal;
+}
+
 // What a collision object stands for; kept in its user index 2 (the slot is in user index 1).
 enum class ProxyKind : int { Collider = 1, Body = 2 };
 
