@@ -77,6 +77,14 @@ void NavMeshGeometry::AddBox(const NavMeshBuildSource& source) {
 }
 
 void NavMeshGeometry::AddMesh(const NavMeshBuildSource& source, int sourceIndex) {
+    // One vertex off at infinity would stretch the bounds, and with them the tile grid, of the
+    // whole bake.
+    for (const Vector3& v : source.vertices)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+            Log::Warning(
+                fmt::format("Navigation bake: mesh source {} has a non-finite vertex and is skipped", sourceIndex));
+            return;
+        }
     const int base = vertexCount();
     const int count = int(source.vertices.size());
     for (const Vector3& v : source.vertices) AddVertex(Vector3(source.transform * Vector4(v, 1.0f)));

@@ -50,9 +50,9 @@ ColliderGeometry Collider::BaseGeometry(ColliderShape shape, Vector3& lossyScale
     return g;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::FindOwningBody(*this); }
+Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld::FindCarrier(*this).body; }
 
-CharacterController* Collider::attachedController() const { return PhysicsWorld::FindCarryingController(*this); }
+CharacterController* Collider::attachedController() const { return PhysicsWorld::FindCarrier(*this).controller; }
 
 Bounds Collider::bounds() const {
     ColliderGeometry g = GetWorldGeometry();

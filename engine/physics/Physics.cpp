@@ -65,8 +65,7 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
         if (r.m_hitFraction <= 0) return m_closestHitFraction;
         Collider* c = filter.Hit(r.m_collisionObject, r.m_localShapeInfo);
         if (!c) return m_closestHitFraction;
-        Keep(c, r.m_hitFraction,
-             normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        Keep(c, r.m_hitFraction, WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace));
         return m_closestHitFraction;
     }
     virtual void Keep(Collider* c, float fraction, const btVector3& normal) = 0;
@@ -116,8 +115,7 @@ struct ClosestCast : btCollisionWorld::ConvexResultCallback {
         if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         collider = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
         point = r.m_hitPointLocal;
         return r.m_hitFraction;
     }

@@ -82,10 +82,6 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freed) {
     return s;
 }
 
-btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-    return btVector3(HasAny(c, x) ? 0.0f : 1.0f, HasAny(c, y) ? 0.0f : 1.0f, HasAny(c, z) ? 0.0f : 1.0f);
-}
-
 // Bullet's damping scales velocity by (1 - d)^dt; this matches a drag that scales it by
 // max(0, 1 - drag * dt) each step.
 float DampingFor(float drag, float dt) {
@@ -302,9 +298,8 @@ void PhysicsWorldImpl::Sync() {
             uint64_t a = Ancestry(t);
             if (a != slot.ancestry) {
                 slot.ancestry = a;
-                Rigidbody* rb = PhysicsWorld::FindOwningBody(c);
-                CharacterController* cc = rb ? nullptr : PhysicsWorld::FindCarryingController(c);
-                if (rb != slot.ownerBody || cc != slot.ownerController) {
+                PhysicsWorld::Carrier carrier = PhysicsWorld::FindCarrier(c);
+                if (carrier.body != slot.ownerBody || carrier.controller != slot.ownerController) {
                     Place(int(i));
                     continue;
                 }
@@ -345,6 +340,7 @@ void PhysicsWorldImpl::Place(int s) {
     slot.ownerBody = nullptr;
     slot.ownerController = nullptr;
     uint8_t flags = c.isTrigger() ? kProxyTrigger : 0;
+    PhysicsWorld::Carrier carrier = slot.controller ? PhysicsWorld::Carrier{} : PhysicsWorld::FindCarrier(c);
 
     if (slot.controller) {
         flags = kProxyMoving;
@@ -353,7 +349,7 @@ void PhysicsWorldImpl::Place(int s) {
         slot.sweepShape = std::make_unique<btCapsuleShape>(r, std::max(0.0f, g.height - 2.0f * g.radius));
         slot.probe = std::make_unique<btCollisionObject>();
         slot.probe->setCollisionShape(slot.sweepShape.get());
-    } else if (Rigidbody* rb = PhysicsWorld::FindOwningBody(c)) {
+    } else if (Rigidbody* rb = carrier.body) {
         slot.ownerBody = rb;
         slot.ownerObject = rb->gameObject()->GetObjectId().Packed();
         flags |= kProxyMoving;
@@ -370,7 +366,7 @@ void PhysicsWorldImpl::Place(int s) {
             MarkBodyDirty(slot.body);
             return;
         }
-    } else if (CharacterController* cc = PhysicsWorld::FindCarryingController(c)) {
+    } else if (CharacterController* cc = carrier.controller) {
         slot.ownerController = cc;
         slot.ownerObject = cc->gameObject()->GetObjectId().Packed();
         flags |= kProxyMoving;
@@ -509,10 +505,8 @@ void PhysicsWorldImpl::RebuildBody(int s) {
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);  // gravity is ours; no gyroscopic terms
     body.setGravity(rb.useGravity() && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
     RigidbodyConstraints k = rb.constraints();
-    body.setLinearFactor(FreeAxes(k, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
-                                  RigidbodyConstraints::FreezePositionZ));
-    body.setAngularFactor(FreeAxes(k, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
-                                   RigidbodyConstraints::FreezeRotationZ));
+    body.setLinearFactor(ToBt(FreeLinear(k)));
+    body.setAngularFactor(ToBt(FreeAngular(k)));
     float sleep = std::sqrt(2.0f * rb.sleepThreshold());
     body.setSleepingThresholds(sleep, sleep);
     b.dampingFor[0] = b.dampingFor[1] = b.dampingFor[2] = -1;
@@ -772,30 +766,20 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
     if (body.slot_ >= 0) impl_->MarkBodyDirty(body.slot_);
 }
 
-Rigidbody* PhysicsWorld::FindOwningBody(const Collider& collider) {
-    if (dynamic_cast<const CharacterController*>(&collider)) return nullptr;
+PhysicsWorld::Carrier PhysicsWorld::FindCarrier(const Collider& collider) {
+    if (dynamic_cast<const CharacterController*>(&collider)) return {};
+    // The nearest object above (or at) the collider with an enabled body or controller carries
+    // it; on one object the body wins.
     for (const Transform* t = collider.transform(); t; t = t->GetParent()) {
-        bool controller = false;
+        CharacterController* controller = nullptr;
         for (auto& comp : t->gameObject()->components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->slot_ >= 0) return rb;
-            if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && cc->slot_ >= 0) controller = true;
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->slot_ >= 0) return {rb, nullptr};
+            if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && cc->slot_ >= 0 && !controller)
+                controller = cc;
         }
-        if (controller) return nullptr;  // the nearer controller carries it
+        if (controller) return {nullptr, controller};
     }
-    return nullptr;
-}
-
-CharacterController* PhysicsWorld::FindCarryingController(const Collider& collider) {
-    if (dynamic_cast<const CharacterController*>(&collider)) return nullptr;
-    for (const Transform* t = collider.transform(); t; t = t->GetParent()) {
-        CharacterController* found = nullptr;
-        for (auto& comp : t->gameObject()->components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->slot_ >= 0) return nullptr;
-            if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && cc->slot_ >= 0 && !found) found = cc;
-        }
-        if (found) return found;
-    }
-    return nullptr;
+    return {};
 }
 
 }  // namespace engine

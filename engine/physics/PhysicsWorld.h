@@ -63,9 +63,13 @@ public:
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     void BodyChanged(Rigidbody& body);
-    // The enabled body or controller a collider belongs to, searching its object and then upwards.
-    static Rigidbody* FindOwningBody(const Collider& collider);
-    static CharacterController* FindCarryingController(const Collider& collider);
+    // The enabled body or controller a collider belongs to, searching its object and then upwards
+    // (at most one of the two is set; none for a controller itself or a static collider).
+    struct Carrier {
+        Rigidbody* body = nullptr;
+        CharacterController* controller = nullptr;
+    };
+    static Carrier FindCarrier(const Collider& collider);
     PhysicsWorldImpl& impl() noexcept { return *impl_; }
 
 private:

@@ -19,6 +19,7 @@ namespace engine {
 
 class World;
 class Rigidbody;
+enum class RigidbodyConstraints : unsigned;
 class CharacterController;
 class PhysicsWorld;
 
@@ -27,6 +28,11 @@ inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 inline btTransform ToBt(const Quaternion& r, const Vector3& p) { return btTransform(ToBt(r), ToBt(p)); }
+
+// A hit normal that Bullet gives in the hit object's frame or, when `inWorldSpace`, already in world space.
+inline btVector3 WorldNormal(const btCollisionObject* hit, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : hit->getWorldTransform().getBasis() * normal;
+}
 
 // What a collision object stands for; kept in its user index 2 (the slot is in user index 1).
 enum class ProxyKind : int { Collider = 1, Body = 2 };
@@ -228,6 +234,10 @@ void PhysicsWorldImpl::ForEachContact(const btCollisionObject& query, const Acce
     btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
     for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, volume, nodeStack, leaves);
 }
+
+// 1 along each axis a body may move (turn) about, 0 along each frozen one, world space.
+Vector3 FreeLinear(RigidbodyConstraints c);
+Vector3 FreeAngular(RigidbodyConstraints c);
 
 // The pose of a transform without scale.
 btTransform PoseOf(const Transform& t);

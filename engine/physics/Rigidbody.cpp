@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
-namespace {
 
 Vector3 FreeLinear(RigidbodyConstraints c) {
     return {HasAny(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -23,6 +22,8 @@ Vector3 FreeAngular(RigidbodyConstraints c) {
             HasAny(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
             HasAny(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f};
 }
+
+namespace {
 
 btRigidBody* Sim(const Rigidbody& rb, int slot) {
     if (slot < 0) return nullptr;

@@ -206,3 +206,17 @@ TEST_F(NavMeshQueryTest, OutOfRangeSettingsAreBroughtIntoRangeWithAWarning) {
     NavMeshHit hit;
     EXPECT_TRUE(nav().SamplePosition({0, 0, 0}, 1, hit));
 }
+
+TEST_F(NavMeshQueryTest, MeshWithANonFiniteVertexIsSkippedAndTheRestBakes) {
+    for (float bad : {INFINITY, std::nanf("")}) {
+        SCOPED_TRACE(bad);
+        tw.log().Clear();
+        NavMeshBuildSource broken = QuadMesh(5, {0, 1, 2, 0, 2, 3});
+        broken.vertices[0] = {bad, 0, -5};
+        ASSERT_TRUE(nav().Bake({broken, Floor(10, 10)})) << tw.log().Dump();
+        EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "non-finite vertex")) << tw.log().Dump();
+        NavMeshHit hit;
+        EXPECT_TRUE(nav().SamplePosition({0, 0, 0}, 1, hit));
+        EXPECT_LT(nav().data().tileCount(), 100);
+    }
+}
