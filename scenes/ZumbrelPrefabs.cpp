@@ -52,7 +52,6 @@ GameObject* Child(World& world, Transform* parent, const std::string& name, cons
     return go;
 }
 
-// A solid box of `size` metres whose bottom sits at the child's origin.
 // A drawn primitive child of `parent`, scaled to `scale` (the shape's own sizes: see MeshRenderer).
 GameObject* Shape(World& world, Transform* parent, engine::PrimitiveType type, const std::string& name,
                   const Vector3& localPosition, const Vector3& scale, const engine::Color& color) {

@@ -8,6 +8,11 @@
 #include "zumbrel_mode/ZumbrelInWorld.h"
 
 namespace zumbrel {
+namespace {
+
+const int kIsCarry = engine::Animator::StringToHash("isCarry");
+
+}  // namespace
 
 bool Carry::IsCarrying() const { return isCarry && stealZumbrelInWorld.IsAlive(); }
 
@@ -56,7 +61,7 @@ void Carry::ApplyCarryLook(bool carrying) {
     // The real player's prompt stays hidden while the hands are full.
     if (player->thisRealPlayer)
         if (InteractionManager_Zumbrel* prompt = InteractionManager_Zumbrel::instance.Get()) prompt->SetStateHud(!carrying);
-    if (engine::Animator* animator = player->animator.Get()) animator->SetBool("isCarry", carrying);
+    if (engine::Animator* animator = player->animator.Get()) animator->SetBool(kIsCarry, carrying);
 }
 
 }  // namespace zumbrel

@@ -107,6 +107,9 @@ void InteractionManager_Zumbrel::SetStateHud(bool visible) {
 }
 
 void InteractionManager_Zumbrel::Update() {
+    // The holder is gone while the prompt shows (a creature vanished beside the player): nothing is
+    // left for the button to act on, so the prompt goes with it.
+    if (fade.isUIVisible && !currentInteraction) NullInteraction();
     bool usePressed = input_->GetButtonDown(useButtonId_) && UseButtonShown();
     bool keyPressed = input_->isDesktop && input_->GetKeyDown(engine::KeyCode::E);
     if (usePressed || keyPressed) Action();

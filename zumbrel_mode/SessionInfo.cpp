@@ -1,5 +1,6 @@
 #include "zumbrel_mode/SessionInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -64,9 +65,14 @@ void SessionInfo::AddBonusType(BonusType_Zumbrel type) {
 engine::Routine SessionInfo::BonusTimer(BonusType_Zumbrel type, float duration) {
     ActivateBonus(type);
     float remaining = duration;
+    int shownSeconds = -1;  // the whole seconds the countdown shows; the text changes once a second
     while (remaining > 0 && IsValid()) {
         remaining -= Time().deltaTime;
-        UpdateTimerText(type, remaining);
+        int whole = int(std::floor(std::max(remaining, 0.0f)));
+        if (whole != shownSeconds) {
+            shownSeconds = whole;
+            UpdateTimerText(type, float(whole));
+        }
         co_await engine::NextFrame();
     }
     if (IsValid()) DeactivateBonus(type);

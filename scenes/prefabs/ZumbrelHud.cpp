@@ -1,6 +1,6 @@
 #include "scenes/prefabs/ZumbrelHud.h"
 
-#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,6 +14,7 @@
 #include "foundation/OnScreenLookArea.h"
 #include "foundation/OnScreenStick.h"
 #include "foundation/ValueSystem_Zumbrel.h"
+#include "scenes/prefabs/UiElements.h"
 #include "zumbrel_mode/FollowWorld_Zumbrel.h"
 #include "zumbrel_mode/InputsManager_Zumbrel.h"
 #include "zumbrel_mode/InteractionManager_Zumbrel.h"
@@ -33,29 +34,17 @@ constexpr float kKnobSize = 90;
 constexpr float kButtonSize = 120;
 const Color kPanel{0, 0, 0, 0.35f};
 const Color kButton{1, 1, 1, 0.8f};
-const Color kTextColor{1, 1, 1, 1};
 
 // An element anchored at a point of its parent (anchor and pivot both there), `offset` away from it.
 engine::RectTransform* Element(engine::World& world, const char* name, engine::Transform* parent, Vector2 anchor,
                                Vector2 offset, Vector2 size) {
-    engine::GameObject* go = world.CreateGameObject(name, parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetPlacement(anchor, anchor, anchor, offset, size);
-    return rect;
+    return ui::MakeRect(world, name, parent, ui::Placement::At(anchor, size, offset));
 }
 
-engine::Text* Label(engine::World& world, const char* name, engine::Transform* parent, std::string text, float size,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::GameObject* go = world.CreateGameObject(name, parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetPlacement({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->alignment = alignment;
-    label->color = kTextColor;
-    label->raycastTarget = false;
-    return label;
+// A text filling its parent.
+engine::Text* Label(engine::World& world, const char* name, engine::Transform* parent, std::string_view text,
+                    float size, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    return ui::MakeText(world, name, parent, ui::Placement::Fill(), text, size, alignment);
 }
 
 foundation::OnScreenButton* Button(engine::World& world, const char* name, engine::Transform* parent, Vector2 offset,

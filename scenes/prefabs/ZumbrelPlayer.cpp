@@ -78,7 +78,7 @@ engine::Text* AddNicknameLabel(engine::GameObject* root) {
 engine::AnimatorControllerPtr CharacterAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("ZumbrelCharacter");
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1);
-    c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed");
+    c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed").AddBool("isCarry");
     c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push");
     c->AddState("Idle", 1, true);
     c->AddState("Walk", 1, true);

@@ -165,6 +165,22 @@ TEST_F(InteractionPromptTest, TheFirstClaimantHoldsThePromptAndItsCaption) {
     EXPECT_TRUE(standB->actedFor.empty());
 }
 
+TEST_F(InteractionPromptTest, AHolderDestroyedBesideThePlayerTakesThePromptWithIt) {
+    MovePlayer(kInsideA);
+    ASSERT_EQ(Holder(), standA);
+    tw->Destroy(standA->gameObject());
+    tw.Frames(2);
+    EXPECT_FALSE(UseShown());
+    EXPECT_EQ(Caption(), "");
+    PressUse();
+    EXPECT_FALSE(tw.log().Contains(LogLevel::Warning, "Attempted to interact with null currentInteraction"));
+
+    // Another object beside the player claims the free prompt at its next re-check.
+    MovePlayer(kInsideB);
+    EXPECT_EQ(Holder(), standB);
+    EXPECT_TRUE(UseShown());
+}
+
 TEST_F(InteractionPromptTest, AnObjectTurnedOffAfterUseNoLongerClaimsThePrompt) {
     standA->turnOffAfterUse = true;
     MovePlayer(kInsideA);

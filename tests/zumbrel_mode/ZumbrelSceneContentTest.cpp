@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/render/TextMesh3D.h"
@@ -82,6 +83,20 @@ TEST_F(ZumbrelSceneContentTest, TheSceneHoldsTheMarketTheBasesAndTheBonuses) {
     }
     EXPECT_TRUE(SessionInfo::MoneyX2());
     EXPECT_TRUE(SessionInfo::LuckyX2());
+}
+
+TEST_F(ZumbrelSceneContentTest, TheCharactersAnimatorShowsTheHandsCarrying) {
+    Player_Zumbrel* real = foundation::PlayersManager_Zumbrel::instance->realPlayer.Get();
+    ASSERT_NE(real, nullptr);
+    ASSERT_NE(real->animator.Get(), nullptr);
+    std::vector<ZumbrelInWorld*> ring = tw->FindObjectsOfType<ZumbrelInWorld>();
+    ASSERT_FALSE(ring.empty());
+    YG::YG2::saves.playerData.wallet.money = ring[0]->zumbrel->price;
+
+    ring[0]->Action(real);
+    ASSERT_TRUE(real->GetComponent<Carry>()->IsCarrying());
+    EXPECT_TRUE(real->animator->GetBool("isCarry"));
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning, "does not exist"), 0) << tw.log().Dump();
 }
 
 }  // namespace
