@@ -35,8 +35,11 @@ bool LocalStorage::SaveData(std::string_view text, double realtimeNow, std::stri
     if (isSaving) {
         Log::Warning("Save already in progress, request ignored");
         message = "a write of the saved data is already running";
-    } else if (engine::PreferencesStore* store = Store()) {
-        lastSaveTime = realtimeNow;
+        if (error) *error = message;
+        return false;
+    }
+    lastSaveTime = realtimeNow;
+    if (engine::PreferencesStore* store = Store()) {
         isSaving = true;
         try {
             if (!store->SetString(kSaveKey, text) || !store->Save())
@@ -49,11 +52,10 @@ bool LocalStorage::SaveData(std::string_view text, double realtimeNow, std::stri
             Log::Info("Game data saved successfully");
             return true;
         }
-        Log::Error("Save error: " + message);
     } else {
         message = kNoStore;
-        Log::Error("Save error: " + message);
     }
+    Log::Error("Save error: " + message);
     if (error) *error = message;
     return false;
 }

@@ -24,7 +24,9 @@ public:
     static constexpr double kMinSecondsBetweenWrites = 0.5;
 
     static inline bool isSaving = false;       // a write of the record is running
-    static inline double lastSaveTime = 0;     // real seconds since start-up when the last write began
+    // Real seconds since start-up when the last write was tried, failed ones included: a missing
+    // or broken store is then retried kMinSecondsBetweenWrites apart, not on every frame.
+    static inline double lastSaveTime = 0;
 
     // Back to the state of a new run (nothing written yet).
     static void Reset();

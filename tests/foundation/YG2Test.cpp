@@ -148,6 +148,19 @@ TEST_F(YG2Test, AFailingStoreIsReportedAndTheSaveStaysPending) {
     EXPECT_EQ(YG2::Status::LastError, "Нет ошибок");
 }
 
+TEST_F(YG2Test, WithoutAStoreAPendingSaveIsRetriedAtTheWriteSpacingNotEveryFrame) {
+    tw->SetService<engine::PreferencesStore>(nullptr);
+    YG2::saves.playerData.balance = 5;
+    YG2::SaveProgress();
+    EXPECT_TRUE(YG2::isSavePending);
+    EXPECT_EQ(tw.log().Count(LogLevel::Error, "Save error: no preferences store"), 1);
+
+    tw.Step(1.2f);  // 72 frames: two more tries, 0.5 s apart
+    EXPECT_EQ(tw.log().Count(LogLevel::Error, "Save error: no preferences store"), 3);
+    EXPECT_TRUE(YG2::isSavePending);
+    EXPECT_EQ(YG2::saves.idSave, 0);
+}
+
 TEST_F(YG2Test, ASaveAskedForDuringASaveIsWrittenAfterIt) {
     // A listener of the log saves again while the first write runs, after changing the record.
     bool asked = false;
