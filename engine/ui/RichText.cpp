@@ -228,8 +228,11 @@ bool SplitTag(std::string_view s, TagParts& tag) {
 
 class Parser {
 public:
-    Parser(const TextStyleState& base, const RichTextOptions& options, std::vector<TextRun>& out)
-        : base_(base), options_(options), out_(out) {}
+    // `fromBase`, when given, gets one flag per run: whether its colour is the base colour (no
+    // colour tag open, or a sprite tinted with it); runs differing only there are kept apart.
+    Parser(const TextStyleState& base, const RichTextOptions& options, std::vector<TextRun>& out,
+           std::vector<uint8_t>* fromBase = nullptr)
+        : base_(base), options_(options), out_(out), fromBase_(fromBase) {}
 
     void Parse(std::string_view s) {
         size_t i = 0;
@@ -283,10 +286,13 @@ private:
 
     void Append(std::string_view utf8) {
         TextStyleState st = Current();
-        if (out_.empty() || out_.back().kind != TextRunKind::Text || !(out_.back().style == st)) {
+        bool fromBase = colors_.empty();
+        if (out_.empty() || out_.back().kind != TextRunKind::Text || !(out_.back().style == st) ||
+            (fromBase_ && fromBase_->back() != fromBase)) {
             TextRun run;
             run.style = st;
             out_.push_back(std::move(run));
+            if (fromBase_) fromBase_->push_back(fromBase);
         }
         out_.back().text.append(utf8);
     }
@@ -294,7 +300,7 @@ private:
     void Character(char32_t cp) {
         if (options_.sprites) {
             if (const Sprite* sprite = options_.sprites->ForCharacter(cp)) {
-                AddSprite(*sprite, std::nullopt);
+                AddSprite(*sprite, std::nullopt, false);
                 return;
             }
         }
@@ -303,13 +309,14 @@ private:
         Append(bytes);
     }
 
-    void AddSprite(const Sprite& sprite, std::optional<Color> color) {
+    void AddSprite(const Sprite& sprite, std::optional<Color> color, bool tintedWithBase) {
         TextRun run;
         run.kind = TextRunKind::Sprite;
         run.sprite = sprite.name;
         run.style = Current();
         run.style.color = color.value_or(Color::White());
         out_.push_back(std::move(run));
+        if (fromBase_) fromBase_->push_back(tintedWithBase);
     }
 
     // Handles one tag; false when it is to be shown as written.
@@ -435,19 +442,24 @@ private:
         }
         if (!sprite) return false;
         std::optional<Color> color;
+        bool tintedWithBase = false;
         for (size_t k = 0; k < tag.attributeCount; ++k) {
             auto [key, value] = tag.attributes[k];
             if (EqualsIgnoreCase(key, "name") || EqualsIgnoreCase(key, "index")) continue;
             if (EqualsIgnoreCase(key, "tint")) {
-                if (value == "1") color = Current().color;
+                if (value == "1") {
+                    color = Current().color;
+                    tintedWithBase = colors_.empty();
+                }
             } else if (EqualsIgnoreCase(key, "color")) {
                 color = ParseColor(value);
+                tintedWithBase = false;
                 if (!color) return false;
             } else {
                 return false;
             }
         }
-        AddSprite(*sprite, color);
+        AddSprite(*sprite, color, tintedWithBase);
         return true;
     }
 
@@ -483,6 +495,7 @@ private:
     const TextStyleState& base_;
     const RichTextOptions& options_;
     std::vector<TextRun>& out_;
+    std::vector<uint8_t>* fromBase_;
     std::vector<Color> colors_;
     std::vector<float> sizes_;
     std::vector<Outline> outlines_;
@@ -509,9 +522,20 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyleState& 
 
 const std::vector<TextRun>& RichTextCache::Get(std::string_view text, unsigned textVersion, const TextStyleState& base,
                                                const RichTextOptions& options, unsigned sheetVersion) {
-    if (!valid_ || textVersion_ != textVersion || !(base_ == base) || richText_ != options.richText ||
-        styles_ != options.styles || sprites_ != options.sprites || sheetVersion_ != sheetVersion) {
-        ParseRichText(text, base, options, runs_);
+    bool sameSource = valid_ && textVersion_ == textVersion && richText_ == options.richText &&
+                      styles_ == options.styles && sprites_ == options.sprites && sheetVersion_ == sheetVersion;
+    TextStyleState recoloured = base_;
+    recoloured.color = base.color;
+    if (sameSource && recoloured == base) {
+        // Only the base colour moved (a fade): repaint the runs that follow it, no parsing.
+        if (!(base_.color == base.color))
+            for (size_t i = 0; i < runs_.size(); ++i)
+                if (fromBase_[i]) runs_[i].style.color = base.color;
+        base_.color = base.color;
+    } else {
+        runs_.clear();
+        fromBase_.clear();
+        Parser(base, options, runs_, &fromBase_).Parse(text);
         valid_ = true;
         textVersion_ = textVersion;
         base_ = base;

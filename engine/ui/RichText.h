@@ -20,6 +20,7 @@
 // and the escapes \UXXXXXXXX (eight hex digits) and \uXXXX stand for the character they name.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,8 @@ void ParseRichText(std::string_view text, const TextStyleState& base, const Rich
 std::vector<TextRun> ParseRichText(std::string_view text, const TextStyleState& base = {},
                                    const RichTextOptions& options = {});
 
-// The runs of one text, parsed again only when the text, its base look or the tables change.
+// The runs of one text, parsed again only when the text, its base look or the tables change; a
+// change of the base colour alone (a fade) repaints the runs in that colour without parsing.
 class RichTextCache {
 public:
     // `textVersion` must change whenever the text does; `sheetVersion` with the style sheet.
@@ -75,6 +77,7 @@ public:
 
 private:
     std::vector<TextRun> runs_;
+    std::vector<uint8_t> fromBase_;  // per run: its colour is the base colour
     bool valid_ = false;
     unsigned textVersion_ = 0;
     TextStyleState base_;

@@ -143,6 +143,25 @@ TEST_F(RichTextTest, BaseLookCarriesThroughAndPlainTextReadsLikeTheScreen) {
     EXPECT_EQ(PlainText(runs), "+7[coin]");
 }
 
+TEST_F(RichTextTest, AFadingTextKeepsTagColoursAndReadsAsIfParsedAgain) {
+    const char* texts[] = {"plain", "<color=red>hot</color> cold", "<style=Price>$5</style>\xF0\x9F\x98\x81",
+                           "a<sprite=0 tint=1>b<color=blue><sprite=0 tint=1></color>", "<color=white>+</color>1"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        RichTextCache cache;
+        TextStyleState look = base;
+        cache.Get(text, 1, look, options, styles.version());
+        for (float alpha : {0.75f, 0.25f, 0.0f}) {
+            look.color = {1, 0.5f, 0, alpha};
+            EXPECT_EQ(Describe(cache.Get(text, 1, look, options, styles.version()), look),
+                      Describe(ParseRichText(text, look, options), look));
+        }
+        look.bold = true;
+        EXPECT_EQ(Describe(cache.Get(text, 1, look, options, styles.version()), look),
+                  Describe(ParseRichText(text, look, options), look));
+    }
+}
+
 TEST(Utf8Test, DecodesAndCountsCodePoints) {
     EXPECT_EQ(Utf8Length("a\xC3\xA9\xF0\x9F\x98\x81"), 3u);
     std::string s;
