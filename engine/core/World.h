@@ -158,8 +158,9 @@ private:
     std::vector<Behaviour*> startQueue_;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // By id: an OnDestroy may queue a piece of a tree that is freed before the queue is read.
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;
 
     std::vector<SceneInfo> scenes_;
