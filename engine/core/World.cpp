@@ -215,18 +215,25 @@ void World::Destroy(Component* component, float delaySeconds) {
     componentDestroyQueue_.push_back(component->GetObjectId());
 }
 
+void World::Unlist(Behaviour* b) {
+    for (int l = 0; l < 3; ++l)
+        if (b->tickIndex_[l] >= 0) {
+            tick_[l][size_t(b->tickIndex_[l])] = nullptr;
+            b->tickIndex_[l] = -1;
+            tickDirty_ = true;
+        }
+    if (b->inStartQueue_) {
+        std::erase(startQueue_, b);
+        b->inStartQueue_ = false;
+    }
+}
+
 void World::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->activeAndEnabled_) SetBehaviourActive(b, false);
         routines_.StopAllOwnedBy(b->GetObjectId());
         if (b->awakeCalled_) Call(b, "OnDestroy", &Behaviour::OnDestroy);
-        for (int l = 0; l < 3; ++l)
-            if (b->tickIndex_[l] >= 0) {
-                tick_[l][size_t(b->tickIndex_[l])] = nullptr;
-                b->tickIndex_[l] = -1;
-                tickDirty_ = true;
-            }
-        if (b->inStartQueue_) std::erase(startQueue_, b);
+        Unlist(b);
     }
     std::erase(pendingAwake_, c);
     GameObject* go = c->gameObject();
@@ -264,17 +271,7 @@ void World::DestroyNow(GameObject* root) {
     for (GameObject* g : tree) {
         for (auto& c : g->components_) {
             c->destroyRequested_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                for (int l = 0; l < 3; ++l)
-                    if (b->tickIndex_[l] >= 0) {
-                        tick_[l][size_t(b->tickIndex_[l])] = nullptr;
-                        b->tickIndex_[l] = -1;
-                    }
-                if (b->inStartQueue_) {
-                    std::erase(startQueue_, b);
-                    b->inStartQueue_ = false;
-                }
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unlist(b);
             std::erase(pendingAwake_, c.get());
         }
     }
@@ -451,13 +448,7 @@ void World::RunTick(int list, void (Behaviour::*fn)()) {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = v[i];
         if (!b || !b->activeAndEnabled_ || !b->started_) continue;
-        try {
-            (b->*fn)();
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("Exception in {}: {}", names[list], e.what()), b);
-        } catch (...) {
-            Log::Error(fmt::format("Exception in {}: unknown", names[list]), b);
-        }
+        Call(b, names[list], fn);
     }
 }
 

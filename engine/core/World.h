@@ -144,6 +144,8 @@ private:
     void ProcessDestroys();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    // Takes a dying behaviour off the tick lists and the start queue.
+    void Unlist(Behaviour* b);
     void DoSceneLoad(int buildIndex);
     void CompactTickLists();
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
