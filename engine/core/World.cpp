@@ -26,7 +26,7 @@ World::~World() {
     routines_.StopAll();
     ++buildDepth_;  // nothing made during teardown wakes up
     for (auto& go : objects_)
-        if (!go->transform()->GetParent()) destroyQueue_.push_back(go.get());
+        if (!go->transform()->GetParent()) destroyQueue_.push_back(go->GetObjectId());
     ProcessDestroys();
     objects_.clear();
     routines_.StopAll();
@@ -197,7 +197,7 @@ void World::Destroy(GameObject* object, float delaySeconds) {
         g->destroyRequested_ = true;
         for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
     }
-    destroyQueue_.push_back(object);
+    destroyQueue_.push_back(object->GetObjectId());
 }
 
 void World::Destroy(Component* component, float delaySeconds) {
@@ -212,7 +212,20 @@ void World::Destroy(Component* component, float delaySeconds) {
     }
     if (component->destroyRequested_) return;
     component->destroyRequested_ = true;
-    componentDestroyQueue_.push_back(component);
+    componentDestroyQueue_.push_back(component->GetObjectId());
+}
+
+void World::Unlist(Behaviour* b) {
+    for (int l = 0; l < 3; ++l)
+        if (b->tickIndex_[l] >= 0) {
+            tick_[l][size_t(b->tickIndex_[l])] = nullptr;
+            b->tickIndex_[l] = -1;
+            tickDirty_ = true;
+        }
+    if (b->inStartQueue_) {
+        std::erase(startQueue_, b);
+        b->inStartQueue_ = false;
+    }
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -220,13 +233,7 @@ void World::DestroyComponentNow(Component* c) {
         if (b->activeAndEnabled_) SetBehaviourActive(b, false);
         routines_.StopAllOwnedBy(b->GetObjectId());
         if (b->awakeCalled_) Call(b, "OnDestroy", &Behaviour::OnDestroy);
-        for (int l = 0; l < 3; ++l)
-            if (b->tickIndex_[l] >= 0) {
-                tick_[l][size_t(b->tickIndex_[l])] = nullptr;
-                b->tickIndex_[l] = -1;
-                tickDirty_ = true;
-            }
-        if (b->inStartQueue_) std::erase(startQueue_, b);
+        Unlist(b);
     }
     std::erase(pendingAwake_, c);
     GameObject* go = c->gameObject();
@@ -255,26 +262,16 @@ void World::DestroyNow(GameObject* root) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (!b) continue;
             routines_.StopAllOwnedBy(b->GetObjectId());
-            if (b->awakeCalled_ && !b->destroyRequested_) {
-                b->destroyRequested_ = true;
-                Call(b, "OnDestroy", &Behaviour::OnDestroy);
-            }
+            // Each behaviour of the tree passes here once, including one whose own Destroy an
+            // earlier OnDestroy asked for: it dies with the tree, so this is its only OnDestroy.
+            b->destroyRequested_ = true;
+            if (b->awakeCalled_) Call(b, "OnDestroy", &Behaviour::OnDestroy);
         }
     }
     for (GameObject* g : tree) {
         for (auto& c : g->components_) {
             c->destroyRequested_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                for (int l = 0; l < 3; ++l)
-                    if (b->tickIndex_[l] >= 0) {
-                        tick_[l][size_t(b->tickIndex_[l])] = nullptr;
-                        b->tickIndex_[l] = -1;
-                    }
-                if (b->inStartQueue_) {
-                    std::erase(startQueue_, b);
-                    b->inStartQueue_ = false;
-                }
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unlist(b);
             std::erase(pendingAwake_, c.get());
         }
     }
@@ -308,17 +305,12 @@ void World::ProcessDestroys() {
     }
     // OnDestroy may destroy more: sweep until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue_);
-        std::vector<ObjectId> compIds;
-        for (Component* c : comps) compIds.push_back(c->GetObjectId());
-        for (ObjectId id : compIds)
-            if (auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id))) DestroyComponentNow(c);
-
-        std::vector<GameObject*> gos;
-        gos.swap(destroyQueue_);
         std::vector<ObjectId> ids;
-        for (GameObject* g : gos) ids.push_back(g->GetObjectId());
+        ids.swap(componentDestroyQueue_);
+        for (ObjectId id : ids)
+            if (auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id))) DestroyComponentNow(c);
+        ids.clear();
+        ids.swap(destroyQueue_);
         for (ObjectId id : ids)
             if (auto* g = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) DestroyNow(g);
     }
@@ -456,13 +448,7 @@ void World::RunTick(int list, void (Behaviour::*fn)()) {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = v[i];
         if (!b || !b->activeAndEnabled_ || !b->started_) continue;
-        try {
-            (b->*fn)();
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("Exception in {}: {}", names[list], e.what()), b);
-        } catch (...) {
-            Log::Error(fmt::format("Exception in {}: unknown", names[list]), b);
-        }
+        Call(b, names[list], fn);
     }
 }
 

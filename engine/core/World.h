@@ -144,6 +144,8 @@ private:
     void ProcessDestroys();
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    // Takes a dying behaviour off the tick lists and the start queue.
+    void Unlist(Behaviour* b);
     void DoSceneLoad(int buildIndex);
     void CompactTickLists();
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
@@ -158,8 +160,9 @@ private:
     std::vector<Behaviour*> startQueue_;
     std::vector<Component*> pendingAwake_;
     int buildDepth_ = 0;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // By id: an OnDestroy may queue a piece of a tree that is freed before the queue is read.
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;
 
     std::vector<SceneInfo> scenes_;

@@ -27,13 +27,15 @@ void AdNetwork::Post(double delaySeconds, std::function<void()> action) {
 void AdNetwork::OnFrameBegin() {
     const double now = Now();
     // Answers due by now, in the order they fell due; answers posted while these run wait for the
-    // next frame even when they are due at once.
-    std::vector<Posted> due, later;
-    for (Posted& p : posted_) (p.due <= now ? due : later).push_back(std::move(p));
-    posted_.swap(later);
-    std::sort(due.begin(), due.end(),
-              [](const Posted& a, const Posted& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-    for (Posted& p : due) p.action();
+    // next frame even when they are due at once. Most frames nothing is due, and nothing moves.
+    if (std::any_of(posted_.begin(), posted_.end(), [now](const Posted& p) { return p.due <= now; })) {
+        std::vector<Posted> due, later;
+        for (Posted& p : posted_) (p.due <= now ? due : later).push_back(std::move(p));
+        posted_.swap(later);
+        std::sort(due.begin(), due.end(),
+                  [](const Posted& a, const Posted& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+        for (Posted& p : due) p.action();
+    }
 
     if (showing_ && !countdownDone_ && now - showStart_ >= config_.adSeconds) EndCountdown();
 }

@@ -146,3 +146,28 @@ TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndWorldGoesOn) {
     EXPECT_NE(tw.log().entries().front().context.find("bad/Thrower"), std::string::npos);
     (void)r;
 }
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyPartsOfTheDyingTree) {
+    // Cleaning up in OnDestroy by destroying a child's component or a later sibling component is
+    // common; those pieces die with the tree and must not be touched again afterwards.
+    struct Cleaner : Behaviour {
+        Component* target = nullptr;
+        void OnDestroy() override { World::Current()->Destroy(target); }
+    };
+    Recorder* child = AddRecorder(tw.world(), "child");
+    GameObject* root = tw->CreateGameObject("root");
+    child->transform()->SetParent(root->transform(), false);
+    root->AddComponent<Cleaner>()->target = child;
+    auto* siblingCleaner = root->AddComponent<Cleaner>();
+    auto* sibling = root->AddComponent<Recorder>();
+    sibling->id = "sibling";
+    siblingCleaner->target = sibling;
+    Ref<GameObject> rootRef(root);
+    tw.Frames(1);
+    calls.clear();
+    tw->Destroy(root);
+    tw.Frames(2);
+    EXPECT_FALSE(rootRef);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sibling.OnDestroy"), 1);
+}
