@@ -254,12 +254,14 @@ void World::DestroyNow(GameObject* root) {
     }
     for (GameObject* g : tree) {
         routines_.StopAllOnObject(g->GetObjectId());
-        for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->activeAndEnabled_) SetBehaviourActive(b, false);
+        // By index: a callback may add a component to its own dying object.
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->activeAndEnabled_)
+                SetBehaviourActive(b, false);
     }
     for (GameObject* g : tree) {
-        for (auto& c : g->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (!b) continue;
             routines_.StopAllOwnedBy(b->GetObjectId());
             // Each behaviour of the tree passes here once, including one whose own Destroy an

@@ -171,3 +171,20 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyPartsOfTheDyingTree) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDestroy"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sibling.OnDestroy"), 1);
 }
+
+TEST_F(LifecycleTest, OnDestroyMayAddComponentsToItsDyingObject) {
+    struct Spawner : Behaviour {
+        void OnDestroy() override {
+            for (int i = 0; i < 16; ++i) gameObject()->AddComponent<Recorder>()->id = "late";
+        }
+    };
+    GameObject* go = tw->CreateGameObject("dying");
+    go->AddComponent<Spawner>();
+    go->AddComponent<Recorder>()->id = "r";
+    Ref<GameObject> ref(go);
+    tw.Frames(1);
+    tw->Destroy(go);
+    tw.Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.OnDestroy"), 1);
+}
