@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "foundation/LocalStorage.h"
 #include "foundation/PendingSaveFlusher.h"
 #include "foundation/PendingSaveSystem.h"
@@ -87,6 +88,14 @@ void YG2::SetDefaultSaves() {
     // What was pending belonged to the record just replaced.
     isSavePending = false;
     if (YGInsides::RealtimeNow() >= LocalStorage::kMinSecondsBetweenWrites) YGInsides::GetDataInvoke();
+}
+
+int64_t YG2::ServerTime() {
+    engine::World* world = engine::World::Current();
+    const engine::Clock* clock = world ? world->GetService<engine::Clock>() : nullptr;
+    if (!clock) return 0;
+    int64_t unixTicks = clock->UtcNow().ticks - engine::DateTime::kUnixEpochTicks;
+    return unixTicks / engine::DateTime::kTicksPerSecond * 1000;
 }
 
 void YG2::MetricaSend(const std::string& eventName) {

@@ -10,6 +10,7 @@
 // save never writes over a stored record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -62,6 +63,10 @@ public:
     // Analytics pass-through: every mode sends its events by name here; they reach the
     // analytics queue, or are dropped when the scene has none.
     static void MetricaSend(const std::string& eventName);
+
+    // The platform's server time in milliseconds: whole wall-clock Unix seconds times 1000, so
+    // rewards counted by day move on across runs. 0 when the world has no clock.
+    static int64_t ServerTime();
 };
 
 }  // namespace YG

@@ -238,3 +238,11 @@ TEST_F(FirstHalfSecondTest, ASaveInTheFirstHalfSecondOfTheRunIsDeferredNotDroppe
     EXPECT_EQ(Stored()->playerData.diamond, 40);
     EXPECT_EQ(Stored()->idSave, 1);
 }
+
+TEST(YG2ServerTimeTest, IsWallClockMillisecondsInWholeSeconds) {
+    testing_support::TestWorld tw;
+    tw.clock().SetUtcNow(engine::DateTime::FromUnixSeconds(1'800'000'000.75));
+    EXPECT_EQ(YG::YG2::ServerTime(), 1'800'000'000'000LL);
+    tw.clock().Advance(86'400.0);
+    EXPECT_EQ(YG::YG2::ServerTime(), 1'800'086'400'000LL);
+}
