@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
-#include "foundation/YG2.h"
+#include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {

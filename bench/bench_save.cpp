@@ -15,10 +15,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/SaveJsonWriter.h"
-#include "foundation/SavesYG.h"
-#include "foundation/YG2.h"
-#include "foundation/YGInsides.h"
+#include "foundation/save/SaveJsonWriter.h"
+#include "foundation/save/SavesYG.h"
+#include "foundation/save/YG2.h"
+#include "foundation/save/YGInsides.h"
 
 namespace {
 

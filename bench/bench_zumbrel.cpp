@@ -10,14 +10,14 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/MemoryPreferencesStore.h"
-#include "foundation/YG2.h"
+#include "foundation/kit/SceneIndex.h"
+#include "foundation/participant/Player_Zumbrel.h"
+#include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneIndex.h"
-#include "zumbrel_mode/Base_Zumbrel.h"
-#include "zumbrel_mode/Player_Zumbrel.h"
-#include "zumbrel_mode/ZumbrelInWorld.h"
-#include "zumbrel_mode/ZumbrelManager.h"
-#include "zumbrel_mode/ZumbrelPoint.h"
+#include "zumbrel_mode/base/Base_Zumbrel.h"
+#include "zumbrel_mode/base/ZumbrelPoint.h"
+#include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "zumbrel_mode/creatures/ZumbrelManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
-#include "foundation/Interaction.h"
-#include "foundation/InteractionManager.h"
+#include "foundation/controls/Interaction.h"
+#include "foundation/controls/InteractionManager.h"
 
 namespace hub {
 

@@ -3,8 +3,8 @@
 // prompt behind. The character's movement, states and the rest build on it.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/controls/InteractingPlayer.h"
 
 namespace engine {
 class CharacterController;
@@ -12,13 +12,11 @@ class CharacterController;
 
 namespace hub {
 
-class Player : public engine::Behaviour {
+class Player : public foundation::InteractingPlayer {
 public:
-    bool thisRealPlayer = false;  // the device's player; false for bots
-
     // Controller off, the character to (x, y, z), controller on; for the real player the prompt's
     // holder then stops its re-check and the prompt is cleared, so no prompt survives the teleport.
-    void TeleportPlayer(float x, float y, float z);
+    void TeleportPlayer(float x, float y, float z) override;
 
     void Awake() override;
 

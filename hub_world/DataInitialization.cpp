@@ -1,8 +1,8 @@
 #include "hub_world/DataInitialization.h"
 
-#include "foundation/SessionData.h"
-#include "foundation/SettingsPanel.h"
-#include "foundation/ValueSystem.h"
+#include "foundation/kit/SettingsPanel.h"
+#include "foundation/wallets/SessionData.h"
+#include "foundation/wallets/ValueSystem.h"
 
 namespace hub {
 

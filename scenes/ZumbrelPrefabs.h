@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "zumbrel_mode/Zumbrel.h"
+#include "zumbrel_mode/creatures/Zumbrel.h"
 
 namespace engine {
 class TextMesh3D;

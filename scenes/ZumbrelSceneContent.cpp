@@ -4,15 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "foundation/TextCatalog.h"
-#include "foundation/ValueSystem_Zumbrel.h"
+#include "foundation/participant/Player_Zumbrel.h"
+#include "foundation/texts/TextCatalog.h"
 #include "scenes/ZumbrelPrefabs.h"
-#include "zumbrel_mode/Base_Zumbrel.h"
-#include "zumbrel_mode/Carry.h"
-#include "zumbrel_mode/Player_Zumbrel.h"
-#include "zumbrel_mode/SessionInfo.h"
-#include "zumbrel_mode/ZumbrelCatalog.h"
-#include "zumbrel_mode/ZumbrelManager.h"
+#include "zumbrel_mode/base/Base_Zumbrel.h"
+#include "zumbrel_mode/creatures/Carry.h"
+#include "zumbrel_mode/creatures/ZumbrelCatalog.h"
+#include "zumbrel_mode/creatures/ZumbrelManager.h"
+#include "zumbrel_mode/kit/SessionInfo.h"
+#include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
 
 namespace scenes {
 namespace {

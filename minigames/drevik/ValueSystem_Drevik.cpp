@@ -11,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "foundation/Notices.h"
-#include "foundation/UTF_Zumbrel.h"
-#include "foundation/UiPoints.h"
-#include "foundation/WalletMath.h"
-#include "foundation/YG2.h"
+#include "foundation/controls/UiPoints.h"
+#include "foundation/kit/Notices.h"
+#include "foundation/save/YG2.h"
+#include "foundation/texts/UTF_Zumbrel.h"
+#include "foundation/wallets/WalletMath.h"
 
 namespace minigames {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "foundation/ValueType.h"
+#include "foundation/wallets/ValueType.h"
 
 namespace engine {
 class Canvas;

@@ -1,7 +1,7 @@
 #include "scenes/prefabs/InterfaceSoundClips.h"
 
 #include "engine/audio/ClipGenerator.h"
-#include "foundation/UISound.h"
+#include "foundation/kit/UISound.h"
 
 namespace scenes {
 namespace {

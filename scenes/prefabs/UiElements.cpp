@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/TextCatalog.h"
-#include "foundation/TextLanguage.h"
-#include "foundation/TextUtility.h"
+#include "foundation/texts/TextCatalog.h"
+#include "foundation/texts/TextLanguage.h"
+#include "foundation/texts/TextUtility.h"
 
 namespace scenes::ui {
 

@@ -10,14 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/OnScreenButton.h"
-#include "foundation/OnScreenLookArea.h"
-#include "foundation/OnScreenStick.h"
-#include "foundation/ValueSystem_Zumbrel.h"
+#include "foundation/controls/OnScreenButton.h"
+#include "foundation/controls/OnScreenLookArea.h"
+#include "foundation/controls/OnScreenStick.h"
+#include "foundation/participant/InputsManager_Zumbrel.h"
 #include "scenes/prefabs/UiElements.h"
-#include "zumbrel_mode/FollowWorld_Zumbrel.h"
-#include "zumbrel_mode/InputsManager_Zumbrel.h"
-#include "zumbrel_mode/InteractionManager_Zumbrel.h"
+#include "zumbrel_mode/kit/FollowWorld_Zumbrel.h"
+#include "zumbrel_mode/kit/InteractionManager_Zumbrel.h"
+#include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
 
 namespace scenes::prefabs {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/YG2.h"
+#include "foundation/save/YG2.h"
 
 namespace services {
 namespace {

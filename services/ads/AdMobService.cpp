@@ -10,7 +10,7 @@
 #include "engine/core/PersistentInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
-#include "scenes/SceneIndex.h"
+#include "foundation/kit/SceneIndex.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/ads/AdMobConsent.h"
 

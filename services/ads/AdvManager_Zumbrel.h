@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "services/ads/AdBreakTargets.h"
-#include "services/TargetRef.h"
+#include "foundation/targets/AdBreakTargets.h"
+#include "foundation/targets/TargetRef.h"
 
 namespace engine {
 class GameObject;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/targets/RewardTargets.h"
 #include "services/ads/AdMobService.h"
-#include "services/rewards/RewardTargets.h"
 
 namespace engine {
 class World;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "services/rewards/RewardTargets.h"
+#include "foundation/targets/RewardTargets.h"
 
 namespace services {
 

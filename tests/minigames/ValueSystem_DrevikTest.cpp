@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/drevik/ValueSystem_Drevik.h"
-#include "tests/foundation/WalletTestSupport.h"
+#include "tests/foundation/wallets/WalletTestSupport.h"
 
 using foundation::InterfaceSound;
 using foundation::ValueType;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "foundation/kit/SceneIndex.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneIndex.h"
 #include "tests/support/TestWorld.h"
 
 class SceneSmokeTest : public ::testing::TestWithParam<int> {};

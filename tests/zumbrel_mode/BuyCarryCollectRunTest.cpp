@@ -13,10 +13,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/SaveJsonReader.h"
-#include "foundation/SavesYG.h"
+#include "foundation/save/SaveJsonReader.h"
+#include "foundation/save/SavesYG.h"
 #include "tests/support/TempFolder.h"
-#include "zumbrel_mode/ZumbrelCatalog.h"
+#include "zumbrel_mode/creatures/ZumbrelCatalog.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "foundation/WorldCharacteristic.h"
+#include "foundation/kit/WorldCharacteristic.h"
+#include "foundation/participant/PlayerController_Zumbrel.h"
+#include "foundation/participant/PlayerState_Zumbrel.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "tests/support/TestWorld.h"
-#include "zumbrel_mode/PlayerController_Zumbrel.h"
-#include "zumbrel_mode/PlayerState_Zumbrel.h"
 
 namespace zumbrel_test {
 

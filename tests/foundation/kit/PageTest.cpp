@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "foundation/Page.h"
-#include "foundation/PageManager.h"
-#include "foundation/PageManager_Zumbrel.h"
-#include "foundation/Page_Zumbrel.h"
+#include "foundation/creature_kit/PageManager_Zumbrel.h"
+#include "foundation/creature_kit/Page_Zumbrel.h"
+#include "foundation/kit/Page.h"
+#include "foundation/kit/PageManager.h"
 #include "tests/support/TestWorld.h"
 
 using namespace foundation;

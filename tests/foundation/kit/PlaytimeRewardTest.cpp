@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "foundation/PlaytimeReward.h"
+#include "foundation/kit/PlaytimeReward.h"
 #include "tests/support/TestWorld.h"
 
 using foundation::PlaytimeReward;

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/SetOtuline.h"
-#include "foundation/SettingsAfterClicking.h"
+#include "foundation/kit/SetOtuline.h"
+#include "foundation/kit/SettingsAfterClicking.h"
 #include "tests/services/telemetry/TelemetryFixture.h"
 
 using namespace foundation;

@@ -4,11 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
-#include "foundation/Settings.h"
-#include "foundation/Settings_Zumbrel.h"
-#include "hub_character/PlayerCharacteristic.h"
-#include "tests/foundation/SaveTestSupport.h"
-#include "zumbrel_mode/PlayerCharacteristic_Zumbrel.h"
+#include "foundation/creature_kit/Settings_Zumbrel.h"
+#include "foundation/kit/PlayerCharacteristic.h"
+#include "foundation/kit/PlayerCharacteristic_Zumbrel.h"
+#include "foundation/kit/Settings.h"
+#include "tests/foundation/save/SaveTestSupport.h"
 
 using namespace foundation;
 

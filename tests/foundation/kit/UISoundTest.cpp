@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipGenerator.h"
 #include "engine/core/GameObject.h"
-#include "foundation/StartSoundPlay.h"
-#include "foundation/UISound.h"
+#include "foundation/kit/StartSoundPlay.h"
+#include "foundation/kit/UISound.h"
 #include "scenes/prefabs/InterfaceSoundClips.h"
 #include "tests/support/TestWorld.h"
 

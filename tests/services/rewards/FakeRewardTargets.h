@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "services/rewards/RewardTargets.h"
+#include "foundation/targets/RewardTargets.h"
 
 namespace rewards_testing {
 

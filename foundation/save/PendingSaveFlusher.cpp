@@ -1,0 +1,13 @@
+#include "foundation/save/PendingSaveFlusher.h"
+
+#include "foundation/save/YG2.h"
+
+namespace YG {
+
+void PendingSaveFlusher::OnApplicationPause(bool paused) {
+    if (paused) YG2::FlushPendingSave();
+}
+
+void PendingSaveFlusher::OnApplicationQuit() { YG2::FlushPendingSave(); }
+
+}  // namespace YG

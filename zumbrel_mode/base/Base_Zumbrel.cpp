@@ -1,0 +1,229 @@
+#include "zumbrel_mode/base/Base_Zumbrel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/render/TextMesh3D.h"
+#include "foundation/kit/Notices.h"
+#include "foundation/participant/ParticipantOf.h"
+#include "foundation/participant/Player_Zumbrel.h"
+#include "foundation/save/YG2.h"
+#include "foundation/texts/UTF_Zumbrel.h"
+#include "zumbrel_mode/base/LocalDateText.h"
+#include "zumbrel_mode/base/ZumbrelPoint.h"
+#include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "zumbrel_mode/creatures/ZumbrelManager.h"
+
+namespace zumbrel {
+namespace {
+
+using foundation::UTF_Zumbrel;
+
+void SetCarving(const engine::Ref<engine::NavMeshObstacle>& obstacle, bool carving) {
+    if (engine::NavMeshObstacle* o = obstacle.Get()) o->carving = carving;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+YG::PlayerData& Saved() { return YG::YG2::saves.playerData; }
+
+}  // namespace
+
+void Base_Zumbrel::Init(Player_Zumbrel* player) {
+    if (player) owner = player;
+}
+
+bool Base_Zumbrel::IsRealPlayerBase() const {
+    const Player_Zumbrel* p = owner.Get();
+    return p && p->thisRealPlayer;
+}
+
+void Base_Zumbrel::Start() {
+    if (IsRealPlayerBase()) {
+        CheckTimePassedSinceLastExit();
+        StartCoroutine(SaveSlotsRoutine());
+        _laserWallCoroutine = StartCoroutine(LaserWallCountdown(Saved().laserWallTime, false));
+    } else {
+        ShowLocked(false);
+        Update2Floor();
+    }
+}
+
+// ---- slots ------------------------------------------------------------------------------------------
+
+ZumbrelPoint* Base_Zumbrel::GetFreeZumbrelPoint() {
+    for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints) {
+        ZumbrelPoint* point = ref.Get();
+        if (point && point->isUnlock && !point->HasZumbrel()) return point;
+    }
+    if (IsRealPlayerBase()) {
+        if (ZumbrelManager* manager = ZumbrelManager::instance.Get())
+            foundation::Notices::ShowMessage_Zumbrel(UTF_Zumbrel::ReadLanguageDirectory(manager->_fullPoints));
+    }
+    engine::Log::Info("Все слоты заняты", this);
+    return nullptr;
+}
+
+std::vector<ZumbrelPtr> Base_Zumbrel::GetAllMemesOnBase() const {
+    std::vector<ZumbrelPtr> out;
+    for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints) {
+        const ZumbrelPoint* point = ref.Get();
+        const ZumbrelInWorld* creature = point ? point->zumbrelInWorld.Get() : nullptr;
+        if (creature && creature->zumbrel) out.push_back(creature->zumbrel);
+    }
+    return out;
+}
+
+void Base_Zumbrel::Update2Floor() {
+    bool open;
+    if (IsRealPlayerBase()) {
+        open = Saved().unlock2Floor;
+        if (engine::NavMeshObstacle* o = _obstacle2FloorCollider.Get()) world().Destroy(o);
+    } else {
+        open = engine::Random::Shared().Range(0.0f, 100.0f) <= 50;
+        if (open)
+            if (engine::NavMeshObstacle* o = _obstacle2FloorCollider.Get()) world().Destroy(o);
+    }
+    if (open)
+        for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
+            if (ZumbrelPoint* point = ref.Get()) point->isUnlock = true;
+    SetActive(_2floor, open);
+}
+
+void Base_Zumbrel::PlaySirena() {
+    engine::AudioSource* source = _audioSource.Get();
+    if (source && _sirena) source->PlayOneShot(_sirena);
+}
+
+// ---- the base's own trigger -------------------------------------------------------------------------
+
+void Base_Zumbrel::OnTriggerEnter(engine::Collider& other) {
+    if (IsRealPlayerBase() && RealParticipantOf(other) == owner.Get()) playerInBase = true;
+}
+
+void Base_Zumbrel::OnTriggerExit(engine::Collider& other) {
+    if (IsRealPlayerBase() && RealParticipantOf(other) == owner.Get()) playerInBase = false;
+}
+
+engine::Routine Base_Zumbrel::SaveSlotsRoutine() {
+    while (true) {
+        co_await engine::WaitForSeconds(SLOT_SAVE_INTERVAL);
+        for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
+            if (ZumbrelPoint* point = ref.Get()) point->Save();
+    }
+}
+
+// ---- lock -------------------------------------------------------------------------------------------
+
+void Base_Zumbrel::LockBase() {
+    bool real = IsRealPlayerBase();
+    if (isLocked) {
+        if (real) {
+            foundation::Notices::PlaySound(foundation::InterfaceSound::Error);
+            foundation::Notices::ShowMessage_Zumbrel(UTF_Zumbrel::ReadLanguageDirectory(_laserWallBlocked));
+        }
+        return;
+    }
+    isLocked = true;
+    float duration = real ? Saved().laserWallBlockTime : BOT_LOCK_SECONDS;
+    ShowLocked(true);
+    LockBase(duration, true);
+    if (real) foundation::Notices::PlaySound(foundation::InterfaceSound::Sucsessful);
+}
+
+void Base_Zumbrel::LockBase(float duration, bool save) {
+    engine::Log::Info(fmt::format("Lock Base: {}", duration), this);
+    if (_laserWallCoroutine) StopCoroutine(_laserWallCoroutine);
+    _laserWallCoroutine = StartCoroutine(LaserWallCountdown(duration, save));
+}
+
+void Base_Zumbrel::SetLockTimer(float seconds) {
+    lockTimer = seconds;
+    if (IsRealPlayerBase()) {
+        StampLock(seconds);
+        YG::YG2::SaveProgress();
+    }
+}
+
+void Base_Zumbrel::StampLock(float remaining) {
+    Saved().laserWallTime = std::max(remaining, 0.0f);
+    Saved().LastExitTimeKey = LocalNowText();
+}
+
+void Base_Zumbrel::ShowLocked(bool locked) {
+    isLocked = locked;
+    SetActive(laserWall, locked);
+    SetActive(laserWall2, locked);
+    SetCarving(_obstacleAICollider, locked);
+    SetCarving(_obstacleAICollider2, locked);
+    if (engine::TextMesh3D* title = lockTitle.Get()) {
+        title->SetText(UTF_Zumbrel::ReadLanguageDirectory(locked ? _cantLock : _canLock));
+        title->color = locked ? _lockColor : _unlocklColor;
+    }
+}
+
+engine::Routine Base_Zumbrel::LaserWallCountdown(float duration, bool needSave) {
+    ShowLocked(true);
+    bool real = IsRealPlayerBase();
+    if (needSave && real) {
+        // A lock on a locked base extends it: what remains plus the new duration.
+        lockTimer = std::max(lockTimer, 0.0f) + duration;
+        StampLock(lockTimer);
+        YG::YG2::SaveProgress();
+    } else {
+        lockTimer = duration;
+    }
+    shownSeconds_ = -1;
+    while (lockTimer > 0) {
+        lockTimer -= Time().deltaTime;
+        int shown = int(std::ceil(std::max(lockTimer, 0.0f)));
+        if (shown != shownSeconds_) {
+            // Once a second: the text, and on the real base the saved remaining time with its stamp.
+            if (real) StampLock(lockTimer);
+            UpdateTimerDisplay();
+        }
+        co_await engine::NextFrame();
+    }
+    ShowLocked(false);
+    if (real) StampLock(0);
+    _laserWallCoroutine = {};
+}
+
+void Base_Zumbrel::UpdateTimerDisplay() {
+    shownSeconds_ = int(std::ceil(std::max(lockTimer, 0.0f)));
+    if (engine::TextMesh3D* text = timerText.Get())
+        text->SetText(fmt::format("{}{}", shownSeconds_, UTF_Zumbrel::ReadLanguageDirectory(_secondDirectory)));
+}
+
+void Base_Zumbrel::CheckTimePassedSinceLastExit() {
+    YG::PlayerData& data = Saved();
+    if (data.LastExitTimeKey.empty()) {
+        engine::Log::Warning("LastExitTimeKey is null or empty. This might be the first launch.", this);
+    } else if (std::optional<double> elapsed = SecondsSince(data.LastExitTimeKey)) {
+        if (data.laserWallTime > 0) {
+            float before = data.laserWallTime;
+            data.laserWallTime = std::max(0.0f, data.laserWallTime - float(*elapsed));
+            engine::Log::Info(fmt::format("[Base_Zumbrel] {:.1f} s since the lock was last counted: {:.1f} s -> {:.1f} s",
+                                          *elapsed, before, data.laserWallTime),
+                              this);
+        }
+    } else {
+        engine::Log::Error("Ошибка при парсинге времени: \"" + data.LastExitTimeKey + "\" is not a date-time", this);
+    }
+    if (data.laserWallTime <= 0) data.laserWallTime = 0;
+    data.LastExitTimeKey = LocalNowText();
+    YG::YG2::SaveProgress();
+}
+
+}  // namespace zumbrel

@@ -1,0 +1,112 @@
+// Base_Zumbrel: a participant's base. It owns the ordered slots (the first free one in array
+// order takes the next creature), the entrance and lock-pad places the bots walk to, the siren of
+// a theft, the second floor, and the laser-wall lock: while locked the two walls stand, two
+// navigation obstacles keep bots out, the pad's title shows the locked text and a countdown the
+// seconds left.
+//
+// The real player's lock is saved as a pair in the record's player data: `laserWallTime`, the
+// seconds that remained at the moment written in `LastExitTimeKey` (local round-trip time). Both
+// change together (at a lock, at each whole second of the countdown, when it ends or is opened),
+// so a later start takes off exactly the time that passed since, and a lock opened early stays
+// open.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "foundation/targets/RewardTargets.h"
+#include "foundation/texts/LanguageDirectory.h"
+#include "zumbrel_mode/creatures/Zumbrel.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class NavMeshObstacle;
+class TextMesh3D;
+class Transform;
+}  // namespace engine
+
+namespace zumbrel {
+
+class Player_Zumbrel;
+class ZumbrelPoint;
+
+class Base_Zumbrel final : public engine::Behaviour, public services::IBase_Zumbrel {
+public:
+    static constexpr float BOT_LOCK_SECONDS = 60;  // a bot's lock from its pad
+    static constexpr float SLOT_SAVE_INTERVAL = 5;  // seconds between the real base's slot saves
+
+    engine::Ref<Player_Zumbrel> owner;
+    std::vector<engine::Ref<ZumbrelPoint>> zumbrelPoints;  // array order decides the free slot
+    engine::Ref<engine::Transform> zumbrelEnterArea;  // the entrance bots bring creatures to
+    engine::Ref<engine::Transform> lockBaseTrigger;   // the lock pad bots walk to
+    engine::Ref<engine::GameObject> laserWall;
+    engine::Ref<engine::GameObject> laserWall2;
+    engine::Ref<engine::TextMesh3D> lockTitle;  // the pad's title
+    engine::Ref<engine::TextMesh3D> timerText;  // the lock countdown
+    bool isLocked = false;
+    float lockTimer = 0;  // seconds left of the running lock
+    foundation::LanguageDirectory _canLock;          // pad title while unlocked
+    foundation::LanguageDirectory _cantLock;         // pad title while locked
+    foundation::LanguageDirectory _secondDirectory;  // seconds suffix of the countdown
+    engine::Color _unlocklColor{0.3f, 1, 0.4f, 1};
+    engine::Color _lockColor{1, 0.3f, 0.3f, 1};
+    engine::Ref<engine::NavMeshObstacle> _obstacleAICollider;
+    engine::Ref<engine::NavMeshObstacle> _obstacleAICollider2;
+    std::shared_ptr<const engine::AudioClip> _sirena;
+    engine::Ref<engine::AudioSource> _audioSource;
+    foundation::LanguageDirectory _laserWallBlocked;  // notice: the base is locked already
+    engine::Ref<engine::GameObject> _2floor;
+    engine::Ref<engine::NavMeshObstacle> _obstacle2FloorCollider;  // keeps bots off a closed floor
+    bool playerInBase = false;  // the real player stands in its own base
+
+    // Sets the owner when one is given.
+    void Init(Player_Zumbrel* player);
+    bool IsRealPlayerBase() const;
+
+    // ---- slots ----------------------------------------------------------------------------------
+    // The first unlocked slot in array order that holds no creature; none when full (the real
+    // player then sees the slots-full notice).
+    ZumbrelPoint* GetFreeZumbrelPoint();
+    // The definitions of the creatures held, in slot order (a lifted creature counts).
+    std::vector<ZumbrelPtr> GetAllMemesOnBase() const;
+    // Opens or closes the second floor (saved on the real player's base, a coin toss on a bot's).
+    void Update2Floor();
+    // The theft siren, once.
+    void PlaySirena();
+
+    // ---- lock -----------------------------------------------------------------------------------
+    // The pad: locks for 60 s (bot) or the saved lock length (real player); refused while locked.
+    void LockBase();
+    // Restarts the countdown with `duration` seconds; a saving lock on the real player's base adds
+    // the duration to what remains. Rewarded locks call this with 180 or 600 s.
+    void LockBase(float duration, bool save) override;
+    // Seconds left of the running lock; 0 or less drops the walls at the countdown's next frame
+    // (the rewarded opening). On the real player's base the saved lock takes the same value, so
+    // an opened base stays open at the next start.
+    void SetLockTimer(float seconds) override;
+    // The countdown text: the whole seconds left, rounded up, then the suffix.
+    void UpdateTimerDisplay();
+    // At the real base's start: takes the time since the stamp off the saved lock, restamps, saves.
+    void CheckTimePassedSinceLastExit();
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    engine::Routine LaserWallCountdown(float duration, bool needSave);
+    engine::Routine SaveSlotsRoutine();
+    void ShowLocked(bool locked);
+    // Writes the real player's remaining lock with the current time (memory only).
+    void StampLock(float remaining);
+
+    engine::RoutineHandle _laserWallCoroutine;
+    int shownSeconds_ = -1;  // the whole seconds the countdown text shows
+};
+
+}  // namespace zumbrel
