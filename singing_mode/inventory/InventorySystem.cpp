@@ -13,6 +13,9 @@
 
 namespace singing {
 
+ItemSings* InventorySystem::itemInHand() const { return itemInHand_.Get(); }
+void InventorySystem::SetItemInHand(ItemSings* item) { itemInHand_ = item; }
+
 bool InventorySystem::TryAddItem(ItemSings* item, int count, bool needSave) {
     if (!item) {
         engine::Log::Error("Cannot add null item to inventory", this);

@@ -35,8 +35,8 @@ public:
     std::function<InventorySlot*(engine::World&, engine::Transform* panel)> slotPrefab;
 
     // The item held in hand (the hammer) or none.
-    ItemSings* itemInHand() const { return itemInHand_.Get(); }
-    void SetItemInHand(ItemSings* item) { itemInHand_ = item; }
+    ItemSings* itemInHand() const;
+    void SetItemInHand(ItemSings* item);
 
     // Adds items to the bar: an egg as an inactive copy (or another record of its stack), a
     // creature itself (the caller deactivates it), any other item (the hammer) by id. With

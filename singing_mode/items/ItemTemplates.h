@@ -10,7 +10,10 @@
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
+#include <optional>
+
 #include "engine/core/Math.h"
+#include "foundation/figures/CreatureFigureDescription.h"
 #include "singing_mode/save/EggData.h"
 #include "singing_mode/spawning/SpawnerConfig.h"
 
@@ -36,6 +39,7 @@ struct ItemTemplate {
 };
 
 struct EggTemplate final : ItemTemplate {
+    engine::Color shellColor{0.92f, 0.9f, 0.82f, 1};
     EggData data;                                // Id, EggType, OpenPrice, SpawnTimer, Rarity, Variant
     std::shared_ptr<const SpawnerConfig> hatchTable;  // the creatures it may hatch into
     engine::AnimationCurve sizeCurve;            // [0, 1] roll to a size fraction
@@ -44,7 +48,8 @@ struct EggTemplate final : ItemTemplate {
 
 struct CreatureTemplate final : ItemTemplate {
     ZumbrelData data;                            // Id and base Income
-    engine::Color bodyColor = engine::Color::White();
+    singing::Rarity rarity = singing::Rarity::Common;      // where it stands on the rarity scale (its looks)
+    std::optional<foundation::CreatureFigureDescription> figure;  // none: a figure picked from its name
     // Body colour of each variant (Default, Golden, Diamond); the variant's looks.
     engine::Color variantColors[kVariantCount] = {engine::Color::White(), {1, 0.85f, 0, 1}, {0, 1, 1, 1}};
 };

@@ -35,7 +35,9 @@ bool ValueSystem_SingsZumbrel::SubstractionBalance(int32_t amount, foundation::V
 
 void ValueSystem_SingsZumbrel::_AddBalance(int32_t amount, foundation::ValueType type) {
     if (type == foundation::ValueType::Coin) {
-        Balance() = foundation::AddToBalance(Balance(), amount);
+        int32_t before = Balance();
+        Balance() = foundation::AddToBalance(before, amount);
+        engine::Log::Info(foundation::BalanceChangeLine(before, Balance(), '+', amount), this);
         if (amount > 0) {
             foundation::Notices::PlaySound(foundation::InterfaceSound::GetMoney);
             if (engine::ParticleSystem* particle = _moneyParticle.Get()) particle->Play();
@@ -46,6 +48,10 @@ void ValueSystem_SingsZumbrel::_AddBalance(int32_t amount, foundation::ValueType
 }
 
 bool ValueSystem_SingsZumbrel::_SubstractionBalance(int32_t amount, foundation::ValueType type) {
+    if (amount < 0) {
+        engine::Log::Error("[ValueSystem_SingsZumbrel] A spend of a negative amount is refused", this);
+        return false;
+    }
     if (type != foundation::ValueType::Coin || Balance() < amount) {
         foundation::Notices::ShowMessage_Zumbrel(foundation::UTF_Zumbrel::ReadLanguageDirectory(_noMoney));
         return false;

@@ -25,6 +25,8 @@ void PlayerConveyor::HandleTriggerStay(engine::Collider&) {
     controller->Move(direction / length * _pushSpeed * Time().fixedDeltaTime);
 }
 
+engine::CharacterController* PlayerConveyor::pushed() const { return _playerController.Get(); }
+
 void PlayerConveyor::HandleTriggerExit(engine::Collider&) { _playerController.Reset(); }
 
 }  // namespace singing

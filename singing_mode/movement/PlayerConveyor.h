@@ -26,7 +26,7 @@ public:
     void HandleTriggerEnter(engine::Collider& other) override;
     void HandleTriggerStay(engine::Collider& other) override;
     void HandleTriggerExit(engine::Collider& other) override;
-    engine::CharacterController* pushed() const { return _playerController.Get(); }
+    engine::CharacterController* pushed() const;
 
 private:
     engine::Ref<engine::CharacterController> _playerController;

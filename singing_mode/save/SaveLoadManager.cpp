@@ -26,7 +26,7 @@ struct EntryWriter {
     std::string key;
 
     void Key(std::string_view suffix) {
-        key.resize(prefix.size());
+        key.assign(prefix);
         key += suffix;
     }
     void operator()(std::string_view suffix, const std::string& v) { Key(suffix), store.SaveString(key, v); }
@@ -51,7 +51,7 @@ struct EntryReader {
     bool positionBad = false;
 
     void Key(std::string_view suffix) {
-        key.resize(prefix.size());
+        key.assign(prefix);
         key += suffix;
     }
     void operator()(std::string_view suffix, std::string& v) { Key(suffix), v = store.LoadString(key); }
