@@ -1,6 +1,8 @@
 #include "engine/platform/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -54,12 +56,78 @@ std::string Dump(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+// Deepest nesting of arrays and objects in `text` (brackets inside strings do not count); stops
+// counting once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// The number token that ends just before `end` (the parser's position after reading it).
+std::pair<size_t, size_t> NumberBefore(std::string_view text, size_t end) {
+    end = std::min(end, text.size());
+    // The parser stands one past the character that ended the token.
+    while (end > 0 && std::string_view("0123456789+-.eE").find(text[end - 1]) == std::string_view::npos) --end;
+    size_t begin = end;
+    while (begin > 0 && std::string_view("0123456789+-.eE").find(text[begin - 1]) != std::string_view::npos) --begin;
+    return {begin, end};
+}
+
+constexpr int kNumberOverflowError = 406;
+// More numbers out of range than this make the text unreadable (each one costs a parse).
+constexpr int kMaxOverflowNumbers = 32;
+
+}  // namespace
+
 std::optional<Json> Parse(std::string_view text, std::string* error) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        if (error) *error = e.what();
+    if (NestingDepth(text, kMaxParseDepth) > kMaxParseDepth) {
+        if (error) *error = "the text nests arrays and objects deeper than " + std::to_string(kMaxParseDepth) + " levels";
         return std::nullopt;
+    }
+    // A number beyond the range of a double reads as null, so only its own member takes its
+    // default; each such number is replaced in a copy and the text parsed again.
+    std::string patched;
+    std::string_view current = text;
+    for (int replaced = 0;; ++replaced) {
+        try {
+            return Json::parse(current);
+        } catch (const Json::parse_error& e) {
+            const auto [begin, end] = NumberBefore(current, e.byte > 0 ? e.byte - 1 : 0);
+            if (e.id != kNumberOverflowError || begin == end || replaced >= kMaxOverflowNumbers) {
+                if (error) *error = e.what();
+                return std::nullopt;
+            }
+            std::string next(current.substr(0, begin));
+            next += "null";
+            next += current.substr(end);
+            patched = std::move(next);
+            current = patched;
+        } catch (const Json::exception& e) {
+            if (error) *error = e.what();
+            return std::nullopt;
+        }
     }
 }
 
