@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <utility>
 #include <cmath>
 #include <limits>
@@ -85,19 +86,41 @@ int NestingDepth(std::string_view text, int limit) {
     return deepest;
 }
 
-// The number token that ends just before `end` (the parser's position after reading it).
-std::pair<size_t, size_t> NumberBefore(std::string_view text, size_t end) {
-    end = std::min(end, text.size());
-    // The parser stands one past the character that ended the token.
-    while (end > 0 && std::string_view("0123456789+-.eE").find(text[end - 1]) == std::string_view::npos) --end;
-    size_t begin = end;
-    while (begin > 0 && std::string_view("0123456789+-.eE").find(text[begin - 1]) != std::string_view::npos) --begin;
-    return {begin, end};
+// `text` with every number too large for a double (outside strings) replaced by null.
+std::string NullOverflowingNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            ++i;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && std::string_view("0123456789+-.eE").find(text[end]) != std::string_view::npos) ++end;
+        const std::string token(text.substr(i, end - i));
+        const double value = std::strtod(token.c_str(), nullptr);
+        out += std::isinf(value) ? std::string("null") : token;
+        i = end;
+    }
+    return out;
 }
 
 constexpr int kNumberOverflowError = 406;
-// More numbers out of range than this make the text unreadable (each one costs a parse).
-constexpr int kMaxOverflowNumbers = 32;
 
 }  // namespace
 
@@ -107,27 +130,23 @@ std::optional<Json> Parse(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     // A number beyond the range of a double reads as null, so only its own member takes its
-    // default; each such number is replaced in a copy and the text parsed again.
-    std::string patched;
-    std::string_view current = text;
-    for (int replaced = 0;; ++replaced) {
-        try {
-            return Json::parse(current);
-        } catch (const Json::parse_error& e) {
-            const auto [begin, end] = NumberBefore(current, e.byte > 0 ? e.byte - 1 : 0);
-            if (e.id != kNumberOverflowError || begin == end || replaced >= kMaxOverflowNumbers) {
-                if (error) *error = e.what();
+    // default.
+    try {
+        return Json::parse(text);
+    } catch (const Json::out_of_range& e) {
+        if (e.id == kNumberOverflowError) {
+            try {
+                return Json::parse(NullOverflowingNumbers(text));
+            } catch (const Json::exception& again) {
+                if (error) *error = again.what();
                 return std::nullopt;
             }
-            std::string next(current.substr(0, begin));
-            next += "null";
-            next += current.substr(end);
-            patched = std::move(next);
-            current = patched;
-        } catch (const Json::exception& e) {
-            if (error) *error = e.what();
-            return std::nullopt;
         }
+        if (error) *error = e.what();
+        return std::nullopt;
+    } catch (const Json::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
     }
 }
 
