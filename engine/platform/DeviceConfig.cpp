@@ -7,7 +7,7 @@
 #include "engine/platform/AndroidDevice.h"
 #include "engine/platform/InstallReferrer.h"
 #include "engine/platform/ReviewFacade.h"
-#include "engine/platform/Screen.h"
+#include "engine/camera/Screen.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/BannerView.h"
-#include "engine/platform/Screen.h"
+#include "engine/camera/Screen.h"
 #include "services/ads/AdMobConsent.h"
 #include "services/ads/AdMobService.h"
 

@@ -25,7 +25,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/desktop/SdlInput.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/Screen.h"
+#include "engine/camera/Screen.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/desktop/DesktopRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -110,11 +110,9 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         SDL_GetWindowSize(sdl.window, &ww, &wh);
         SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
         input.SetWindowSize(ww, wh, pw, ph);
-        Screen& screen = world.GetSystem<Screen>();
-        screen.width = float(pw);
-        screen.height = float(ph);
         float ddpi = 0;
-        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &ddpi, nullptr, nullptr) == 0) screen.dpi = ddpi;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &ddpi, nullptr, nullptr) == 0)
+            Screen::Of(world).dpi = ddpi;
     };
     resize();
     // The system's own opener gets the address as one argument; no shell sees it.

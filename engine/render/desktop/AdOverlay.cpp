@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/BannerView.h"
-#include "engine/platform/Screen.h"
+#include "engine/camera/Screen.h"
 
 namespace engine::gl {
 namespace {

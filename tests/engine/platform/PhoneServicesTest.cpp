@@ -11,7 +11,7 @@
 #include "engine/platform/DeviceConfig.h"
 #include "engine/platform/InstallReferrer.h"
 #include "engine/platform/ReviewFacade.h"
-#include "engine/platform/Screen.h"
+#include "engine/camera/Screen.h"
 #include "engine/platform/UrlOpener.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
