@@ -59,24 +59,37 @@ std::string Dump(const Json& value, int indent) {
 
 namespace {
 
+// Follows a text character by character: whether the character read last lay inside a string
+// (its quotes included), so that the scans below see only the structure.
+class StringTracker {
+public:
+    bool InString(char c) {
+        if (inString_) {
+            if (escaped_)
+                escaped_ = false;
+            else if (c == '\\')
+                escaped_ = true;
+            else if (c == '"')
+                inString_ = false;
+            return true;
+        }
+        inString_ = c == '"';
+        return inString_;
+    }
+
+private:
+    bool inString_ = false;
+    bool escaped_ = false;
+};
+
 // Deepest nesting of arrays and objects in `text` (brackets inside strings do not count); stops
 // counting once past `limit`.
 int NestingDepth(std::string_view text, int limit) {
     int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
+    StringTracker strings;
     for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (strings.InString(c)) continue;
+        if (c == '[' || c == '{') {
             deepest = std::max(deepest, ++depth);
             if (deepest > limit) return deepest;
         } else if (c == ']' || c == '}') {
@@ -88,33 +101,21 @@ int NestingDepth(std::string_view text, int limit) {
 
 // `text` with every number too large for a double (outside strings) replaced by null.
 std::string NullOverflowingNumbers(std::string_view text) {
+    constexpr std::string_view kNumberChars = "0123456789+-.eE";
     std::string out;
     out.reserve(text.size());
-    bool inString = false, escaped = false;
+    StringTracker strings;
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (inString) {
-            out += c;
-            ++i;
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        if (c != '-' && (c < '0' || c > '9')) {
+        if (strings.InString(c) || (c != '-' && (c < '0' || c > '9'))) {
             out += c;
             ++i;
             continue;
         }
         size_t end = i;
-        while (end < text.size() && std::string_view("0123456789+-.eE").find(text[end]) != std::string_view::npos) ++end;
+        while (end < text.size() && kNumberChars.find(text[end]) != std::string_view::npos) ++end;
         const std::string token(text.substr(i, end - i));
-        const double value = std::strtod(token.c_str(), nullptr);
-        out += std::isinf(value) ? std::string("null") : token;
+        out += std::isinf(std::strtod(token.c_str(), nullptr)) ? std::string("null") : token;
         i = end;
     }
     return out;
