@@ -28,6 +28,10 @@
 #include "foundation/participant/PlayerState_Zumbrel.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/RagdollHelper.h"
+#include "scenes/prefabs/ItemPrefabs.h"
+#include "engine/core/Layers.h"
+#include "zumbrel_mode/combat/CombatNPC_Holder.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
 
 namespace scenes::prefabs {
 namespace {
@@ -42,6 +46,8 @@ const engine::Color kPlayerColor{0.95f, 0.6f, 0.2f, 1};
 const engine::Color kBotColor{0.4f, 0.55f, 0.9f, 1};
 constexpr float kNicknameHeight = 2.2f;      // metres above a bot's feet
 constexpr float kNicknameScale = 0.01f;      // metres per canvas unit of the label
+const engine::Vector3 kHandPoint{0.45f, 1.0f, 0.25f};  // the right hand, from the feet
+constexpr float kSwingHitMoment = 0.4f;      // normalised time of the swing's hit
 
 // The body everybody sees: a capsule of the character's size and a small block for its face.
 void AddBody(engine::GameObject* root, float height, float radius, engine::Color color) {
@@ -79,7 +85,8 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("ZumbrelCharacter");
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1);
     c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed").AddBool("isCarry");
-    c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push");
+    c->AddBool("isKeep");
+    c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push").AddTrigger("Attack").AddTrigger("Keep");
     c->AddState("Idle", 1, true);
     c->AddState("Walk", 1, true);
     c->AddState("Run", 0.6f, true);
@@ -87,6 +94,9 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddState("Pushed", 1, true);
     c->AddState("ForwardStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
     c->AddState("BackStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
+    c->AddState("None", 0.1f);
+    c->AddState("Keep", 0.3f);
+    c->AddState("Attack", 0.6f).AddEvent(kSwingHitMoment, zumbrel::Combat_Zumbrel::kHitEvent);
     c->AddTransition("Idle", "Walk").When("isWalking");
     c->AddTransition("Idle", "Run").When("isRunning");
     c->AddTransition("Walk", "Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
@@ -99,6 +109,11 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddTransition("Pushed", "Idle").When("isPushed", engine::AnimatorConditionMode::IfNot);
     c->AddTransition("ForwardStandUp", "Idle").ExitTime(1);
     c->AddTransition("BackStandUp", "Idle").ExitTime(1);
+    c->AddTransition("None", "Idle").ExitTime(1);
+    c->AddAnyStateTransition("Keep").When("Keep");
+    c->AddTransition("Keep", "Idle").ExitTime(1);
+    c->AddAnyStateTransition("Attack").When("Attack");
+    c->AddTransition("Attack", "Idle").ExitTime(1);
     return c;
 }
 
@@ -106,6 +121,8 @@ engine::AnimatorControllerPtr CharacterAnimator() {
 // animator, a ragdoll and a sound source.
 zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
     root->tag = "Player";
+    engine::Layers::SetLayerName(kPlayerLayer, zumbrel::Combat_Zumbrel::kPlayerLayer);
+    root->layer = kPlayerLayer;
     root->AddComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     root->AddComponent<zumbrel::PlayerState_Zumbrel>()->canMove = true;
     root->AddComponent<zumbrel::PlayerMovement_Zumbrel>();
@@ -118,6 +135,14 @@ zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
     // The ragdoll's bodies sit below its own object, apart from the root's own body or controller.
     engine::GameObject* rigObject = root->world().CreateGameObject("Ragdoll", root->transform());
     rigObject->AddComponent<zumbrel::RagdollHelper>()->_player = player;
+    // Hand-held items hang on the hand, apart from the point where a carried creature rides.
+    engine::GameObject* hand = root->world().CreateGameObject("Hand", root->transform());
+    hand->transform()->SetLocalPosition(kHandPoint);
+    player->hand = hand->transform();
+    auto* combat = root->AddComponent<zumbrel::Combat_Zumbrel>();
+    combat->player = player;
+    combat->_whooshClip = engine::ClipGenerator::Chirp("Whoosh", 900, 250, 0.18f, 0.25f);
+    player->combat = combat;
     return player;
 }
 
@@ -176,6 +201,12 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     AddBody(root, 1.8f, 0.4f, kBotColor);
     zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
     player->_nicknameView = AddNicknameLabel(root);
+    // The bot's own bat, shown while it swings.
+    auto* holder = root->AddComponent<zumbrel::CombatNPC_Holder>();
+    holder->_player = player;
+    engine::GameObject* bat = BuildBatModel(world, player->hand.Get());
+    bat->SetActive(false);
+    holder->_weapon = bat;
     world.EndBuild();
     return player;
 }
