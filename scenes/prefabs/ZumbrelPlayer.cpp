@@ -9,16 +9,18 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/controls/LookAtCamera.h"
+#include "foundation/controls/WorldLabelFade.h"
 #include "foundation/kit/PlayerCharacteristic_Zumbrel.h"
 #include "foundation/participant/CameraDistanceController_Zumbrel.h"
 #include "foundation/participant/Footsteps_Zumbrel.h"
@@ -28,10 +30,11 @@
 #include "foundation/participant/PlayerState_Zumbrel.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/RagdollHelper.h"
+#include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/ItemPrefabs.h"
-#include "engine/core/Layers.h"
 #include "zumbrel_mode/combat/CombatNPC_Holder.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
+#include "zumbrel_mode/creatures/Carry.h"
 
 namespace scenes::prefabs {
 namespace {
@@ -42,27 +45,9 @@ constexpr float kGroundReach = 0.15f;       // metres below the feet that still 
 constexpr float kWalkStepSeconds = 0.5f;
 constexpr float kCameraDistance = 8.0f;     // metres, the distance controller's default zoom
 constexpr int kCameraPriority = 20;
-const engine::Color kPlayerColor{0.95f, 0.6f, 0.2f, 1};
-const engine::Color kBotColor{0.4f, 0.55f, 0.9f, 1};
-constexpr float kNicknameHeight = 2.2f;      // metres above a bot's feet
-constexpr float kNicknameScale = 0.01f;      // metres per canvas unit of the label
-const engine::Vector3 kHandPoint{0.45f, 1.0f, 0.25f};  // the right hand, from the feet
+constexpr float kNicknameHeight = 2.3f;      // metres above a bot's feet
+constexpr float kNicknameScale = 0.012f;     // metres per canvas unit of the label
 constexpr float kSwingHitMoment = 0.4f;      // normalised time of the swing's hit
-
-// The body everybody sees: a capsule of the character's size and a small block for its face.
-void AddBody(engine::GameObject* root, float height, float radius, engine::Color color) {
-    engine::World& world = root->world();
-    engine::GameObject* body = world.CreateGameObject("Body", root->transform());
-    body->transform()->SetLocalPosition({0, height * 0.5f, 0});
-    body->transform()->SetLocalScale({radius * 2, height * 0.5f, radius * 2});
-    auto* mesh = body->AddComponent<engine::MeshRenderer>();
-    mesh->primitive = engine::PrimitiveType::Capsule;
-    mesh->material().color = color;
-    engine::GameObject* face = world.CreateGameObject("Face", root->transform());
-    face->transform()->SetLocalPosition({0, height * 0.8f, radius});
-    face->transform()->SetLocalScale({radius, radius * 0.4f, radius * 0.4f});
-    face->AddComponent<engine::MeshRenderer>()->material().color = engine::Color::Black();
-}
 
 // The name label over a bot: a world-space text that keeps facing the camera.
 engine::Text* AddNicknameLabel(engine::GameObject* root) {
@@ -73,9 +58,11 @@ engine::Text* AddNicknameLabel(engine::GameObject* root) {
     label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 60});
     label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     label->AddComponent<foundation::LookAtCamera>()->normalFacing = true;
+    label->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    label->AddComponent<foundation::WorldLabelFade>();
     auto* text = label->AddComponent<engine::Text>();
     text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontSize = 40;
+    text->fontSize = 44;
     text->raycastTarget = false;
     return text;
 }
@@ -135,15 +122,23 @@ zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
     // The ragdoll's bodies sit below its own object, apart from the root's own body or controller.
     engine::GameObject* rigObject = root->world().CreateGameObject("Ragdoll", root->transform());
     rigObject->AddComponent<zumbrel::RagdollHelper>()->_player = player;
-    // Hand-held items hang on the hand, apart from the point where a carried creature rides.
-    engine::GameObject* hand = root->world().CreateGameObject("Hand", root->transform());
-    hand->transform()->SetLocalPosition(kHandPoint);
-    player->hand = hand->transform();
     auto* combat = root->AddComponent<zumbrel::Combat_Zumbrel>();
     combat->player = player;
     combat->_whooshClip = engine::ClipGenerator::Chirp("Whoosh", 900, 250, 0.18f, 0.25f);
     player->combat = combat;
     return player;
+}
+
+// The carried creature rides over the head between the raised hands; hand-held items hang on the
+// right hand, apart from it, so emptying the one never touches the other.
+void AddHands(zumbrel::Player_Zumbrel* player, foundation::CharacterFigure* figure) {
+    player->gameObject()->AddComponent<zumbrel::Carry>()->_handPoint = figure->holdPoint;
+    // On the shoulder's pivot (unscaled) where the hand is, so the item swings with the arm.
+    engine::Transform* shoulder = figure->rightShoulder.Get();
+    engine::MeshRenderer* rightHand = figure->Part(foundation::FigurePart::RightHand);
+    engine::GameObject* hand = player->world().CreateGameObject("Item Hand", shoulder ? shoulder : player->transform());
+    if (shoulder && rightHand) hand->transform()->SetLocalPosition(rightHand->transform()->GetLocalPosition());
+    player->hand = hand->transform();
 }
 
 }  // namespace
@@ -160,10 +155,11 @@ ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlaye
     rig.capsule->SetRadius(s.capsuleRadius);
     rig.capsule->SetCenter({0, s.capsuleHeight * 0.5f, 0});
 
-    AddBody(rig.root, s.capsuleHeight, s.capsuleRadius, kPlayerColor);
+    rig.figure = BuildCharacterFigure(rig.root, RealPlayerLook());
     rig.input = rig.root->AddComponent<zumbrel::InputsManager_Zumbrel>();
     rig.input->thisRealPlayer = true;
     rig.player = AddParticipant(rig.root, true);
+    AddHands(rig.player, rig.figure);
 
     engine::GameObject* pivot = world.CreateGameObject("PlayerCenter", rig.root->transform());
     pivot->transform()->SetLocalPosition({0, s.pivotHeight, 0});
@@ -188,7 +184,7 @@ ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlaye
     return rig;
 }
 
-zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position) {
+zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position, int lookIndex) {
     world.BeginBuild();
     engine::GameObject* root = world.CreateGameObject("Bot");
     root->transform()->SetPosition(position);
@@ -198,8 +194,9 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     capsule->SetHeight(1.8f);
     capsule->SetRadius(0.4f);
     capsule->SetCenter({0, 0.9f, 0});
-    AddBody(root, 1.8f, 0.4f, kBotColor);
+    foundation::CharacterFigure* figure = BuildCharacterFigure(root, BotLook(lookIndex));
     zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
+    AddHands(player, figure);
     player->_nicknameView = AddNicknameLabel(root);
     // The bot's own bat, shown while it swings.
     auto* holder = root->AddComponent<zumbrel::CombatNPC_Holder>();

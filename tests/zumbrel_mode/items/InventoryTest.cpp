@@ -54,7 +54,6 @@ protected:
         BuildStage();
         player = rig.player;
         player->combat->_buttonAttack = attackButton;
-        player->gameObject()->AddComponent<zumbrel::Carry>();
         inventory = scenes::prefabs::BuildItemHotbar(tw.world(), canvas->transform(), player);
         tw.Frames(2);
     }
