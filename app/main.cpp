@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
+#include "engine/platform/DeviceConfig.h"
 #include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot, "Write a PNG of the last frame, then exit");
     cli.add_option("--ads", opt.ads, "How the local ad network answers: fill, fail, timeout or no-consent")
         ->check(CLI::IsMember({"fill", "fail", "timeout", "no-consent"}));
+    cli.add_option("--device", opt.deviceFile,
+                   "JSON file of how the phone's services answer: install referrer, update, reviews, apps");
     cli.add_flag("--frame-stats", opt.frameStats, "Print the time each frame took to update and draw when the run ends");
     try {
         cli.parse(argc, argv);
@@ -47,6 +51,14 @@ int main(int argc, char** argv) {
     if (!engine::InstallAppServices(world, opt, &error)) {
         std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
         return 2;
+    }
+    if (!opt.deviceFile.empty()) {
+        std::optional<engine::DeviceConfig> device = engine::DeviceConfig::Load(opt.deviceFile, &error);
+        if (!device) {
+            std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
+            return 2;
+        }
+        device->ApplyTo(world);
     }
     // The save facade starts before the first scene: a fresh record until a scene's loader runs.
     YG::YG2::StartUp(world);

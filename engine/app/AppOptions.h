@@ -16,6 +16,7 @@ struct AppOptions {
     uint64_t seed = 0;           // 0: seeded from the clock
     std::string screenshot;      // desktop: PNG of the last frame
     std::string ads = "fill";    // answers of the local ad network: fill, fail, timeout, no-consent
+    std::string deviceFile;      // JSON of the local phone services' answers (--device)
     bool frameStats = false;     // desktop: print per-frame update and drawing times at the end
 };
 

@@ -24,6 +24,9 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/desktop/SdlInput.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/camera/Screen.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/desktop/DesktopRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -107,8 +110,18 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         SDL_GetWindowSize(sdl.window, &ww, &wh);
         SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
         input.SetWindowSize(ww, wh, pw, ph);
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &ddpi, nullptr, nullptr) == 0)
+            Screen::Of(world).dpi = ddpi;
     };
     resize();
+    // The system's own opener gets the address as one argument; no shell sees it.
+    world.GetSystem<UrlOpener>().SetHandler([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log::Warning(std::string("[URL] ") + SDL_GetError());
+        return false;
+    });
+    world.GetSystem<Clipboard>().SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     input.pointerOverInterface = [&world](Vector2 at) {
         UiRaycastResult hit;
         return world.GetSystem<UiSystem>().Raycast(at, hit);
