@@ -182,6 +182,8 @@ ZumbrelCameraRig BuildZumbrelCamera(engine::World& world, const ZumbrelPlayerRig
     rig.follow->follow = player.pivot;
     rig.follow->cameraDistance = kCameraDistance;
     rig.follow->SetPriority(kCameraPriority);
+    // Walking home backwards into the base still shows the player, not the wall behind him.
+    rig.follow->avoidObstacles = true;
     rig.distance = go->AddComponent<zumbrel::CameraDistanceController_Zumbrel>();
     rig.distance->virtualCamera = rig.follow;
     rig.distance->_inputsManager = player.input;
