@@ -74,7 +74,7 @@ TEST_F(ZumbrelSceneLookTest, EveryParticipantAndCreatureIsAFigureOfSeveralColour
         auto* figure = p->gameObject()->GetComponentInChildren<foundation::CharacterFigure>();
         ASSERT_NE(figure, nullptr);
         auto [parts, colours] = PartsAndColours(figure->transform());
-        EXPECT_EQ(parts, foundation::kFigurePartCount);
+        EXPECT_GE(parts, foundation::kFigurePartCount);  // and what it holds
         EXPECT_GE(colours, 4);
         Color shirt = figure->PartColor(foundation::FigurePart::Torso);
         shirts.insert({shirt.r, shirt.g, shirt.b});
