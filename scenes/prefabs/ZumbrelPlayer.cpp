@@ -28,6 +28,7 @@
 #include "foundation/participant/PlayerState_Zumbrel.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/RagdollHelper.h"
+#include "scenes/prefabs/UiElements.h"
 
 namespace scenes::prefabs {
 namespace {
@@ -41,7 +42,6 @@ constexpr int kCameraPriority = 20;
 const engine::Color kPlayerColor{0.95f, 0.6f, 0.2f, 1};
 const engine::Color kBotColor{0.4f, 0.55f, 0.9f, 1};
 constexpr float kNicknameHeight = 2.2f;      // metres above a bot's feet
-constexpr float kNicknameScale = 0.01f;      // metres per canvas unit of the label
 
 // The body everybody sees: a capsule of the character's size and a small block for its face.
 void AddBody(engine::GameObject* root, float height, float radius, engine::Color color) {
@@ -59,20 +59,6 @@ void AddBody(engine::GameObject* root, float height, float radius, engine::Color
 }
 
 // The name label over a bot: a world-space text that keeps facing the camera.
-engine::Text* AddNicknameLabel(engine::GameObject* root) {
-    engine::World& world = root->world();
-    engine::GameObject* label = world.CreateGameObject("Nickname", root->transform());
-    label->transform()->SetLocalPosition({0, kNicknameHeight, 0});
-    label->transform()->SetLocalScale({kNicknameScale, kNicknameScale, kNicknameScale});
-    label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 60});
-    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
-    label->AddComponent<foundation::LookAtCamera>()->normalFacing = true;
-    auto* text = label->AddComponent<engine::Text>();
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontSize = 40;
-    text->raycastTarget = false;
-    return text;
-}
 
 // The character's animator graph: the parameters its components drive and the states they play.
 engine::AnimatorControllerPtr CharacterAnimator() {
@@ -175,7 +161,7 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     capsule->SetCenter({0, 0.9f, 0});
     AddBody(root, 1.8f, 0.4f, kBotColor);
     zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
-    player->_nicknameView = AddNicknameLabel(root);
+    player->_nicknameView = ui::MakeNicknameLabel(root, kNicknameHeight);
     world.EndBuild();
     return player;
 }
