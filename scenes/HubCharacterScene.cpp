@@ -130,7 +130,7 @@ HubCharacterActors BuildHubCharacterActors(engine::World& world, const HubSceneK
     a.registry->allPlayers.emplace_back(a.player.player);
     world.EndBuild();
     for (const Vector3& at : kBotSpawns) {
-        a.bots.push_back(prefabs::BuildHubBot(world, at));
+        a.bots.push_back(prefabs::BuildHubBot(world, at, int(a.bots.size())));
         a.registry->allPlayers.emplace_back(a.bots.back());
     }
     return a;

@@ -17,10 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/controls/LookAtCamera.h"
 #include "foundation/kit/PlayerCharacteristic.h"
 #include "foundation/texts/TextCatalog.h"
 #include "hub_character/ControllerManager.h"
@@ -36,6 +33,7 @@
 #include "hub_character/vehicles/PogoStick.h"
 #include "hub_character/vehicles/PogoStickController.h"
 #include "hub_character/vehicles/TorzanSlide.h"
+#include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes::prefabs {
@@ -61,8 +59,6 @@ constexpr float kBicycleBraking = 8;        // m/s per second
 constexpr float kCameraDistance = 6.0f;     // metres behind the pivot
 constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.2f;
-const Color kPlayerColor{0.3f, 0.6f, 0.95f, 1};
-const Color kBotColor{0.9f, 0.45f, 0.35f, 1};
 const Color kPogoColor{0.85f, 0.2f, 0.6f, 1};
 const Color kBicycleColor{0.2f, 0.75f, 0.4f, 1};
 const Color kDark{0.15f, 0.15f, 0.18f, 1};
@@ -79,13 +75,8 @@ GameObject* Part(engine::World& world, const char* name, engine::Transform* pare
     return go;
 }
 
-// A body in the character's colours: a capsule with a face towards +z.
-void AddFigure(engine::World& world, engine::Transform* parent, Color color) {
-    Part(world, "Body", parent, engine::PrimitiveType::Capsule, {0, kHeight * 0.5f, 0},
-         {kRadius * 2, kHeight * 0.5f, kRadius * 2}, color);
-    Part(world, "Face", parent, engine::PrimitiveType::Cube, {0, kHeight * 0.8f, kRadius},
-         {kRadius, kRadius * 0.4f, kRadius * 0.4f}, Color::Black());
-}
+// The person of a body model, under `view`, in the real player's look.
+void AddFigure(GameObject* view) { BuildCharacterFigure(view, CharacterFigureSize{kHeight, kRadius, {0, 0, 0}}, RealPlayerLook()); }
 
 engine::ParticleSystem* Effect(engine::World& world, const char* name, engine::Transform* parent, Vector3 position,
                                Color color, int burst) {
@@ -165,7 +156,7 @@ void BuildBicycleView(engine::World& world, HubPlayerRig& rig) {
     rig.bicycleView = world.CreateGameObject("BicycleView", rig.root->transform());
     GameObject* character = world.CreateGameObject("BicycleCharacter", rig.bicycleView->transform());
     GameObject* surface = world.CreateGameObject("SurfaceBody", character->transform());
-    AddFigure(world, surface->transform(), kPlayerColor);
+    AddFigure(surface);
     Part(world, "Frame", surface->transform(), engine::PrimitiveType::Cube, {0, 0.45f, 0}, {0.1f, 0.1f, 1.2f},
          kBicycleColor);
     GameObject* rudder = Part(world, "Rudder", surface->transform(), engine::PrimitiveType::Cube, {0, 1.0f, 0.55f},
@@ -227,10 +218,10 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
 
     // The three body models.
     rig.defaultView = world.CreateGameObject("DefaultView", root);
-    AddFigure(world, rig.defaultView->transform(), kPlayerColor);
+    AddFigure(rig.defaultView);
     rig.pogoView = world.CreateGameObject("PogoStickView", root);
     GameObject* pogoBody = world.CreateGameObject("PogoBody", rig.pogoView->transform());
-    AddFigure(world, pogoBody->transform(), kPlayerColor);
+    AddFigure(pogoBody);
     Part(world, "Stick", pogoBody->transform(), engine::PrimitiveType::Cylinder, {0, 0.35f, 0.25f},
          {0.12f, 0.6f, 0.12f}, kPogoColor);
     rig.pogoView->SetActive(false);
@@ -330,7 +321,7 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
     return rig;
 }
 
-hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position) {
+hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position, int lookIndex) {
     NameHubLayers();
     world.BeginBuild();
     GameObject* root = world.CreateGameObject("Bot");
@@ -341,7 +332,7 @@ hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position) {
     capsule->SetHeight(kHeight);
     capsule->SetRadius(kRadius);
     capsule->SetCenter({0, kHeight * 0.5f, 0});
-    AddFigure(world, root->transform(), kBotColor);
+    BuildCharacterFigure(root, BotLook(lookIndex));
     auto* outline = root->AddComponent<engine::Outline>();
     outline->color = {1, 0.9f, 0.2f, 1};
     outline->SetEnabled(false);

@@ -91,9 +91,9 @@ struct HubPlayerRig {
 HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCatalog& texts,
                                 const HubPlayerSettings& settings = {});
 
-// A bot at `position`: the character's root, state, movement and characteristics, a kinematic
-// body with a capsule, an outline and a name label.
-hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position);
+// A bot at `position` in the look of bot seat `lookIndex`: the character's root, state, movement
+// and characteristics, a kinematic body with a capsule, an outline and a name label.
+hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position, int lookIndex = 0);
 
 // The follow camera on the player's pivot.
 engine::FollowCamera* BuildHubCamera(engine::World& world, const HubPlayerRig& player);
