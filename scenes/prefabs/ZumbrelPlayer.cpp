@@ -43,11 +43,14 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1);
     c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed").AddBool("isCarry");
     c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push");
+    // The ladder side (ClimbSteps).
+    c->AddFloat("ladderStrength").AddBool("isLadder").AddTrigger("goLadder").AddTrigger("LadderJumpFall");
     c->AddState("Idle", 1, true);
     c->AddState("Walk", 1, true);
     c->AddState("Run", 0.6f, true);
     c->AddState("Jump", 0.6f);
     c->AddState("Pushed", 1, true);
+    c->AddState("Climb", 0.8f, true);
     c->AddState("ForwardStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
     c->AddState("BackStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
     c->AddTransition("Idle", "Walk").When("isWalking");
@@ -59,6 +62,9 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddAnyStateTransition("Jump").When("JumpInAir");
     c->AddTransition("Jump", "Idle").ExitTime(1);
     c->AddAnyStateTransition("Pushed").When("Push");
+    c->AddAnyStateTransition("Climb").When("goLadder");
+    c->AddTransition("Climb", "Idle").When("isLadder", engine::AnimatorConditionMode::IfNot);
+    c->AddAnyStateTransition("Jump").When("LadderJumpFall");
     c->AddTransition("Pushed", "Idle").When("isPushed", engine::AnimatorConditionMode::IfNot);
     c->AddTransition("ForwardStandUp", "Idle").ExitTime(1);
     c->AddTransition("BackStandUp", "Idle").ExitTime(1);
