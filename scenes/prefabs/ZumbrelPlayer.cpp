@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -116,6 +117,8 @@ ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlaye
     rig.root->transform()->SetPosition(s.position);
     rig.root->transform()->SetEulerAngles({0, s.yawDegrees, 0});
 
+    engine::Layers::SetLayerName(kRealPlayerLayer, "RealPlayer");
+    rig.root->layer = kRealPlayerLayer;
     rig.capsule = rig.root->AddComponent<engine::CharacterController>();
     rig.capsule->SetHeight(s.capsuleHeight);
     rig.capsule->SetRadius(s.capsuleRadius);

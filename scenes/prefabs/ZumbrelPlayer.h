@@ -26,6 +26,10 @@ class Player_Zumbrel;
 
 namespace scenes::prefabs {
 
+// The real player's own physics layer: its base's laser walls let it through and stop everyone
+// else (the bots share the default layer).
+inline constexpr int kRealPlayerLayer = 26;
+
 struct ZumbrelPlayerSettings {
     engine::Vector3 position{0, 0, 0};  // feet, metres
     float yawDegrees = 0;

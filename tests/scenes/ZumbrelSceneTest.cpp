@@ -3,6 +3,10 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "zumbrel_mode/base/Base_Zumbrel.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/KeyboardControls.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/RectTransform.h"
@@ -119,4 +123,35 @@ TEST_F(ZumbrelSceneTest, DraggingTheLookAreaTurnsTheCamera) {
     ui.PointerUp(1, at + Vector2{100, 0});
     tw.Frames(1);
     EXPECT_GT(real->playerController->_yRotation, yaw + 10);
+}
+
+// Running off the ground's edge ends in the death zone, which returns the player to the spawn.
+TEST_F(ZumbrelSceneTest, AFallOffTheEdgeRespawnsThePlayer) {
+    real->TeleportPlayer({70, 1, 0});  // past the ground's edge at 60 m
+    tw.Step(3);
+    EXPECT_LT(glm::length(Position() - real->spwanPosition), 1.5f) << Position().x << " " << Position().y;
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Info, "Player Death"));
+}
+
+// An input script's keys press the on-screen controls as the desktop's keyboard does.
+TEST_F(ZumbrelSceneTest, AScriptsKeysPressTheOnScreenButtons) {
+    engine::InputScript script = engine::InputScript::Parse("0 key down Space\n0.05 key up Space\n");
+    ASSERT_TRUE(script.errors.empty());
+    tw->GetSystem<engine::InputScriptPlayer>().Play(script);
+    tw.Frames(3);
+    EXPECT_GT(real->playerController->velocity.y, 0.0f);
+}
+
+// The real player's own laser walls let it through and stop the bots.
+TEST_F(ZumbrelSceneTest, OwnLaserWallsLetOnlyTheRealPlayerThrough) {
+    auto& physics = tw->GetSystem<PhysicsWorld>();
+    zumbrel::Base_Zumbrel* home = real->mainBase.Get();
+    ASSERT_TRUE(home && home->laserWall);
+    const int wall = home->laserWall->layer;
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(real->gameObject()->layer, wall));
+    for (const auto& participant : players->allPlayers) {
+        zumbrel::Player_Zumbrel* bot = participant.Get();
+        if (!bot || bot->thisRealPlayer) continue;
+        EXPECT_FALSE(physics.GetIgnoreLayerCollision(bot->gameObject()->layer, wall)) << bot->gameObject()->name;
+    }
 }
