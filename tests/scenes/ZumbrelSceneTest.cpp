@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
+#include "zumbrel_mode/creatures/Carry.h"
+#include "zumbrel_mode/creatures/ZumbrelInWorld.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/KeyboardControls.h"
@@ -154,4 +156,28 @@ TEST_F(ZumbrelSceneTest, OwnLaserWallsLetOnlyTheRealPlayerThrough) {
         if (!bot || bot->thisRealPlayer) continue;
         EXPECT_FALSE(physics.GetIgnoreLayerCollision(bot->gameObject()->layer, wall)) << bot->gameObject()->name;
     }
+}
+
+// With a creature in its hands the player is offered no prompt at another creature it could not
+// buy: no empty caption, no use button that does nothing. Once its hands are free it is offered.
+TEST_F(ZumbrelSceneTest, FullHandsGetNoPromptForACreatureTheyCannotTake) {
+    YG::YG2::saves.playerData.wallet.money = 1'000'000;
+    std::vector<zumbrel::ZumbrelInWorld*> market;
+    for (auto* creature : tw->FindObjectsOfType<zumbrel::ZumbrelInWorld>())
+        if (creature->state == zumbrel::ZumbrelState::Buy && !creature->isBeingCarried) market.push_back(creature);
+    ASSERT_GE(market.size(), 2u);
+    market[0]->Action(real);
+    ASSERT_TRUE(real->GetComponent<zumbrel::Carry>()->IsCarrying());
+
+    auto* prompt = zumbrel::InteractionManager_Zumbrel::instance.Get();
+    ASSERT_TRUE(prompt);
+    const Vector3 next = market[1]->transform()->GetPosition();
+    real->TeleportPlayer(next + Vector3{0, 0, -1.2f});
+    tw.Step(0.6f);
+    EXPECT_NE(prompt->currentInteraction.Get(), market[1]) << "a prompt for a creature full hands cannot buy";
+
+    real->GetComponent<zumbrel::Carry>()->SetStealZumbrel(nullptr);
+    tw.Step(0.6f);
+    EXPECT_EQ(prompt->currentInteraction.Get(), market[1]);
+    EXPECT_FALSE(prompt->_title->text().empty());
 }
