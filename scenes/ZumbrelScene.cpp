@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/controls/OnScreenButton.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
 #include "foundation/creature_kit/Settings_Zumbrel.h"
 #include "foundation/kit/Page.h"
@@ -14,9 +17,11 @@
 #include "foundation/wallets/SessionData.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/kit/StealRules.h"
 
 namespace scenes {
@@ -31,6 +36,7 @@ const engine::Vector3 kGroundSize{120, 1, 120};
 // times the ground each way), and is returned to the spawn.
 constexpr float kDeathZoneTop = -6;
 constexpr float kDeathZoneThickness = 4;
+const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
 
 }  // namespace
 
@@ -48,6 +54,8 @@ void BuildZumbrelScene(engine::World& world) {
     fallVolume->SetSize({kGroundSize.x * 3, kDeathZoneThickness, kGroundSize.z * 3});
     fallVolume->SetIsTrigger(true);
     deathZone->AddComponent<zumbrel::DeathZone_Zumbrel>();
+    // Bases and creatures are seen from every side: the shaded sides stay readable.
+    world.GetSystem<engine::RenderSettings>().ambientLight = kAmbient;
 
     // The creature-scene kit: world constants, texts, interface sounds, pages, pause, settings, toast.
     SceneKitSettings kitSettings;
@@ -63,6 +71,8 @@ void BuildZumbrelScene(engine::World& world) {
     prefabs::ZumbrelPlayerRig player = prefabs::BuildZumbrelRealPlayer(world, playerSettings);
     prefabs::BuildZumbrelCamera(world, player);
     prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
+    player.player->combat->_buttonAttack = hud.attack->gameObject();
+    prefabs::BuildItemHotbar(world, hud.canvas->transform(), player.player);
     kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     // The touch controls make room for the kit's pages as its own HUD does.
     kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);

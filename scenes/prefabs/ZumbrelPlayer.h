@@ -26,9 +26,8 @@ class Player_Zumbrel;
 
 namespace scenes::prefabs {
 
-// The real player's own physics layer: its base's laser walls let it through and stop everyone
-// else (the bots share the default layer).
-inline constexpr int kRealPlayerLayer = 26;
+// The participants' layer ("Player"): melee hits and the bots' reach test look at it.
+inline constexpr int kPlayerLayer = 8;
 
 struct ZumbrelPlayerSettings {
     engine::Vector3 position{0, 0, 0};  // feet, metres

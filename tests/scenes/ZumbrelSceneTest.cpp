@@ -78,9 +78,11 @@ TEST_F(ZumbrelSceneTest, TheSceneStartsTheRealPlayerWithItsCameraControlsAndWall
     int buttons = 0;
     for (auto* b : tw->FindObjectsOfType<foundation::OnScreenButton>(true)) {
         ++buttons;
-        EXPECT_EQ(b->gameObject()->activeInHierarchy(), b->buttonName != "Use") << b->buttonName;
+        // The use button waits for a prompt, the attack button for the bat in hand.
+        EXPECT_EQ(b->gameObject()->activeInHierarchy(), b->buttonName != "Use" && b->buttonName != "Attack")
+            << b->buttonName;
     }
-    EXPECT_EQ(buttons, 3);
+    EXPECT_EQ(buttons, 4);
     GameObject* money = tw->Find("Money");
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->GetComponent<Text>()->text(), "$2500");
@@ -142,20 +144,6 @@ TEST_F(ZumbrelSceneTest, AScriptsKeysPressTheOnScreenButtons) {
     tw->GetSystem<engine::InputScriptPlayer>().Play(script);
     tw.Frames(3);
     EXPECT_GT(real->playerController->velocity.y, 0.0f);
-}
-
-// The real player's own laser walls let it through and stop the bots.
-TEST_F(ZumbrelSceneTest, OwnLaserWallsLetOnlyTheRealPlayerThrough) {
-    auto& physics = tw->GetSystem<PhysicsWorld>();
-    zumbrel::Base_Zumbrel* home = real->mainBase.Get();
-    ASSERT_TRUE(home && home->laserWall);
-    const int wall = home->laserWall->layer;
-    EXPECT_TRUE(physics.GetIgnoreLayerCollision(real->gameObject()->layer, wall));
-    for (const auto& participant : players->allPlayers) {
-        zumbrel::Player_Zumbrel* bot = participant.Get();
-        if (!bot || bot->thisRealPlayer) continue;
-        EXPECT_FALSE(physics.GetIgnoreLayerCollision(bot->gameObject()->layer, wall)) << bot->gameObject()->name;
-    }
 }
 
 // With a creature in its hands the player is offered no prompt at another creature it could not
