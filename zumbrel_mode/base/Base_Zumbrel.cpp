@@ -51,6 +51,7 @@ bool Base_Zumbrel::IsRealPlayerBase() const {
 
 void Base_Zumbrel::Start() {
     if (IsRealPlayerBase()) {
+        InitializeMutantArrays();
         CheckTimePassedSinceLastExit();
         StartCoroutine(SaveSlotsRoutine());
         _laserWallCoroutine = StartCoroutine(LaserWallCountdown(Saved().laserWallTime, false));

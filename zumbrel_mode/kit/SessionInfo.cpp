@@ -36,6 +36,9 @@ void SessionInfo::Start() {
     luckyX2Active = true;
     Show(_viewMoneyX2, true);
     Show(_viewLuckyX2, true);
+    // Their countdowns stay hidden: these two never run out.
+    for (const engine::Ref<engine::Text>& hidden : {_timerMoneyX2, _timerLuckyX2})
+        if (engine::Text* t = hidden.Get()) t->gameObject()->SetActive(false);
     isInitialized = true;
 }
 
@@ -82,6 +85,7 @@ void SessionInfo::ActivateBonus(BonusType_Zumbrel type) {
     switch (type) {
         case BonusType_Zumbrel::Strength:
             strengthActive = true;
+            if (!_strength) break;
             Show(_strength, true);
             if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(true);
             engine::Log::Info("Strength X2 Active", this);
@@ -108,8 +112,10 @@ void SessionInfo::DeactivateBonus(BonusType_Zumbrel type) {
 }
 
 void SessionInfo::UpdateTimerText(BonusType_Zumbrel type, float seconds) {
-    if (type != BonusType_Zumbrel::Strength) return;
-    engine::Text* t = _timerStrength.Get();
+    const engine::Ref<engine::Text>& text = type == BonusType_Zumbrel::Strength  ? _timerStrength
+                                            : type == BonusType_Zumbrel::MoneyX2 ? _timerMoneyX2
+                                                                                 : _timerLuckyX2;
+    engine::Text* t = text.Get();
     if (!t) return;
     float s = std::max(seconds, 0.0f);
     t->SetText(fmt::format("{:02}:{:02}", int(std::floor(s / 60)), int(std::floor(std::fmod(s, 60.0f)))));

@@ -31,9 +31,12 @@ public:
     bool luckyX2Active = false;
     bool strengthActive = false;
 
-    // Markers shown while a bonus is on, and the strength countdown ("{0:00}:{1:00}"); optional.
+    // Markers shown while a bonus is on, and the countdowns ("{0:00}:{1:00}"); all optional. The
+    // money and luck countdowns are written but stay hidden: those bonuses never run out.
     engine::Ref<engine::GameObject> _viewMoneyX2;
+    engine::Ref<engine::Text> _timerMoneyX2;
     engine::Ref<engine::GameObject> _viewLuckyX2;
+    engine::Ref<engine::Text> _timerLuckyX2;
     engine::Ref<engine::GameObject> _strength;
     engine::Ref<engine::Text> _timerStrength;
 
