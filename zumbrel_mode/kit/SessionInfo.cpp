@@ -42,6 +42,21 @@ void SessionInfo::Start() {
     isInitialized = true;
 }
 
+void SessionInfo::UseMarkers(const Markers& markers) {
+    _viewMoneyX2 = markers.moneyX2;
+    _timerMoneyX2 = markers.moneyX2Timer;
+    _viewLuckyX2 = markers.luckyX2;
+    _timerLuckyX2 = markers.luckyX2Timer;
+    _strength = markers.strength;
+    _timerStrength = markers.strengthTimer;
+    if (duplicate_) return;
+    Show(_viewMoneyX2, moneyX2Active);
+    Show(_viewLuckyX2, luckyX2Active);
+    Show(_strength, strengthActive);
+    for (const engine::Ref<engine::Text>& hidden : {_timerMoneyX2, _timerLuckyX2})
+        if (engine::Text* t = hidden.Get()) t->gameObject()->SetActive(false);
+}
+
 void SessionInfo::OnDestroy() {
     StopAllCoroutines();
     timers_ = {};

@@ -40,6 +40,18 @@ public:
     engine::Ref<engine::GameObject> _strength;
     engine::Ref<engine::Text> _timerStrength;
 
+    // A newly built scene hands its markers to the instance that lives on from an earlier scene;
+    // they show the bonuses' state at once.
+    struct Markers {
+        engine::GameObject* moneyX2 = nullptr;
+        engine::Text* moneyX2Timer = nullptr;
+        engine::GameObject* luckyX2 = nullptr;
+        engine::Text* luckyX2Timer = nullptr;
+        engine::GameObject* strength = nullptr;
+        engine::Text* strengthTimer = nullptr;
+    };
+    void UseMarkers(const Markers& markers);
+
     // Grants the bonus for 180 s, restarting its timer when it runs; refused (with a log line)
     // before the start-up or while the application quits.
     void AddBonusType(BonusType_Zumbrel type);
