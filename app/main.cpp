@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
+#include "engine/platform/DeviceConfig.h"
 #include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
 
@@ -19,7 +21,13 @@ int main(int argc, char** argv) {
     engine::AppOptions opt;
     CLI::App cli{"zumbrel: a 3D action and collection game"};
     cli.add_flag("--headless", opt.headless, "Run without a window, at a fixed 60 frames per second");
-    cli.add_option("--scene", opt.scene, "Build index of the scene to start (0-22)")->check(CLI::Range(0, 22));
+    CLI::Option* scene = cli.add_option("--scene", opt.scene,
+                                        "Build index of the scene to start in, as a player arriving there (0-22)")
+                             ->check(CLI::Range(0, 22));
+    int bareScene = -1;
+    cli.add_option("--bare-scene", bareScene, "Build index of a scene to build alone, without the boot scene's services")
+        ->check(CLI::Range(0, 22))
+        ->excludes(scene);
     cli.add_option("--seconds", opt.seconds, "Seconds of game time to run, then exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--input", opt.inputScript, "Timed input script played into the run");
     cli.add_option("--data-dir", opt.dataDir, "Folder for the saved preferences and the analytics log");
@@ -28,6 +36,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot, "Write a PNG of the last frame, then exit");
     cli.add_option("--ads", opt.ads, "How the local ad network answers: fill, fail, timeout or no-consent")
         ->check(CLI::IsMember({"fill", "fail", "timeout", "no-consent"}));
+    cli.add_option("--device", opt.deviceFile,
+                   "JSON file of how the phone's services answer: install referrer, update, reviews, apps");
     cli.add_flag("--frame-stats", opt.frameStats, "Print the time each frame took to update and draw when the run ends");
     try {
         cli.parse(argc, argv);
@@ -36,6 +46,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
         return 2;
+    }
+    if (bareScene >= 0) {
+        opt.scene = bareScene;
+        opt.bareScene = true;
     }
     if (!opt.inputScript.empty() && !std::filesystem::is_regular_file(opt.inputScript)) {
         std::fprintf(stderr, "zumbrel: cannot read the input script %s\n", opt.inputScript.c_str());
@@ -48,6 +62,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
         return 2;
     }
+    if (!opt.deviceFile.empty()) {
+        std::optional<engine::DeviceConfig> device = engine::DeviceConfig::Load(opt.deviceFile, &error);
+        if (!device) {
+            std::fprintf(stderr, "zumbrel: %s\n", error.c_str());
+            return 2;
+        }
+        device->ApplyTo(world);
+    }
     // The save facade starts before the first scene: a fresh record until a scene's loader runs.
     YG::YG2::StartUp(world);
     if (auto ads = engine::AdNetworkConfig::ForRun(opt.ads, opt.headless)) world.GetSystem<engine::AdNetwork>().SetConfig(*ads);
@@ -58,6 +80,7 @@ int main(int argc, char** argv) {
     desk.screenshotPath = opt.screenshot;
     desk.seconds = opt.seconds;
     desk.scene = opt.scene;
+    desk.bareScene = opt.bareScene;
     desk.inputScript = opt.inputScript;
     desk.frameStats = opt.frameStats;
     desk.spriteFolder = std::string(ZUMBREL_DATA_DIR) + "/sprites";

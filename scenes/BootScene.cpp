@@ -10,6 +10,8 @@
 #include "scenes/prefabs/UiElements.h"
 #include "services/ads/AdMobService.h"
 #include "services/rewards/RewardedAD.h"
+#include "services/telemetry/AppUpdateService.h"
+#include "services/telemetry/AppsFlyerAdAndIAPCallbacks.h"
 #include "services/telemetry/TelemetryServices.h"
 
 namespace scenes {
@@ -26,6 +28,8 @@ void BuildBootScene(engine::World& world) {
     BuildStage(world, StageSettings{});
 
     services::CreateTelemetryServices(world);
+    world.CreateGameObject("AppsFlyerAdAndIAPCallbacks")->AddComponent<services::AppsFlyerAdAndIAPCallbacks>();
+    world.CreateGameObject("AppUpdateService")->AddComponent<services::AppUpdateService>();
     services::BuildAdServiceObject(world, kAdUnitIds);
     world.CreateGameObject("RewardedAD")->AddComponent<services::RewardedAD>();
     world.CreateGameObject("PlaytimeReward")->AddComponent<foundation::PlaytimeReward>();

@@ -1,5 +1,6 @@
 #include "scenes/ZumbrelPrefabs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh3D.h"
+#include "foundation/controls/WorldLabelFade.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/texts/TextCatalog.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
@@ -26,6 +28,7 @@
 #include "zumbrel_mode/base/ZumbrelPoint.h"
 #include "zumbrel_mode/creatures/ZumbrelHeadInfo.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "scenes/prefabs/CreatureFigurePrefab.h"
 
 namespace scenes {
 namespace {
@@ -38,7 +41,11 @@ using M = ZumbrelBaseMeasures;
 
 constexpr float kLabelScale = 0.01f;        // metres per canvas unit of a world label
 constexpr float kInteractionRadius = 3;     // metres of a creature's prompt trigger
-constexpr float kSlotLabelHeight = 2.6f;    // metres above a slot
+constexpr float kLabelLine = 0.42f;         // metres per line of a creature's label
+constexpr float kNameLine = 0.5f;           // metres per line of its name
+constexpr float kLabelStep = 0.48f;         // metres between the label's lines
+constexpr float kPromptGap = 0.7f;          // metres between the name and the prompt over it
+constexpr float kPileHeight = 1.1f;         // metres above a slot's pad: clear of its creature
 constexpr float kPadSize = 3;               // metres, square
 constexpr engine::Color kWallColor{0.55f, 0.58f, 0.66f, 1};
 constexpr engine::Color kLaserColor{1, 0.15f, 0.2f, 0.6f};
@@ -114,11 +121,13 @@ zumbrel::ZumbrelPoint* BuildSlot(World& world, Transform* parent, zumbrel::Base_
     slot->id = id;
     slot->isUnlock = unlocked;
     slot->mainBase = base;
-    slot->_balanceView = MakeWorldLabel(world, slotObject->transform(), {0, kSlotLabelHeight, 0}, "Pile", 0.5f);
     Shape(world, slotObject->transform(), engine::PrimitiveType::Cylinder, "Plate", {0, 0.05f, 0}, {1.6f, 0.05f, 1.6f},
           kSlotColor);
 
     GameObject* pad = Child(world, slotObject->transform(), "Pad", {0, 0, M::padOffset});
+    // The pile's label hangs over the pad, in front of the creature and its own labels.
+    slot->_balanceView = MakeWorldLabel(world, pad->transform(), {0, kPileHeight, 0}, "Pile", 0.5f);
+    slot->_balanceView->gameObject()->AddComponent<foundation::WorldLabelFade>();
     TriggerBox(pad, {kPadSize, 1, kPadSize}, {0, 0.5f, 0});
     pad->AddComponent<zumbrel::CollectBalanceTrigger>()->zumbrelPoint = slot;
     Shape(world, pad->transform(), engine::PrimitiveType::Cube, "Mat", {0, 0.02f, 0}, {kPadSize - 0.4f, 0.04f, kPadSize - 0.4f},
@@ -137,15 +146,36 @@ engine::TextMesh3D* MakeWorldLabel(World& world, Transform* parent, const Vector
     return text;
 }
 
-engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engine::Color& bodyColor) {
-    // Rarer creatures stand taller: 1.2 m for a common one, up to 2.4 m for a legendary one.
-    float height = 1.2f + 0.3f * float(int(definition.rare));
+prefabs::CreatureFigureStyle ZumbrelFigureStyle(const zumbrel::Zumbrel& definition, const engine::Color& rarityColor) {
+    prefabs::CreatureFigureStyle style;
+    style.rarityStep = int(definition.rare);
+    style.rarityColor = rarityColor;
+    switch (definition.mutation) {
+        case zumbrel::ZumbrelMutation::Gold: style.mark = prefabs::CreatureMark::Gold; break;
+        case zumbrel::ZumbrelMutation::Rainbow: style.mark = prefabs::CreatureMark::Rainbow; break;
+        case zumbrel::ZumbrelMutation::Candy: style.mark = prefabs::CreatureMark::Candy; break;
+        case zumbrel::ZumbrelMutation::BloodMoon: style.mark = prefabs::CreatureMark::BloodMoon; break;
+        case zumbrel::ZumbrelMutation::Mutant: style.mark = prefabs::CreatureMark::Mutant; break;
+        case zumbrel::ZumbrelMutation::SuperMutants: style.mark = prefabs::CreatureMark::SuperMutant; break;
+        default: break;
+    }
+    return style;
+}
+
+engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engine::Color& rarityColor,
+                                 const std::optional<foundation::CreatureFigureDescription>& figure) {
+    // Without a figure of its own a creature is drawn from its id; rarer ones stand taller.
+    foundation::CreatureFigureDescription look =
+        figure ? *figure : prefabs::FallbackCreatureFigure(definition.id, 1.2f + 0.3f * float(int(definition.rare)));
+    prefabs::CreatureFigureStyle style = ZumbrelFigureStyle(definition, rarityColor);
     std::string name = "Zumbrel " + definition.id;
-    return [height, name, bodyColor](World& world) -> GameObject* {
+    return [look, style, name](World& world) -> GameObject* {
         GameObject* root = world.CreateGameObject(name);
         root->tag = "Zumbrel";
+        prefabs::CreatureFigureBuilt built = prefabs::BuildCreatureFigure(root->transform(), look, style);
+        const float height = built.crown;
         auto* body = root->AddComponent<engine::CapsuleCollider>();
-        body->SetRadius(height / 3);
+        body->SetRadius(std::clamp(built.width * 0.45f, 0.2f, height * 0.5f));
         body->SetHeight(height);
         body->SetCenter({0, height * 0.5f, 0});
         auto* reach = root->AddComponent<engine::SphereCollider>();
@@ -153,17 +183,19 @@ engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engin
         reach->SetRadius(kInteractionRadius);
         reach->SetCenter({0, 1, 0});
         auto* creature = root->AddComponent<zumbrel::ZumbrelInWorld>();
-        creature->offset = {0, height + 1.2f, 0};
-        Shape(world, root->transform(), engine::PrimitiveType::Capsule, "Body", {0, height * 0.5f, 0},
-              {height * 2 / 3, height * 0.5f, height * 2 / 3}, bodyColor);
 
-        GameObject* label = Child(world, root->transform(), "Label", {0, height + 0.4f, 0});
+        // The labels stack over everything the figure wears; the prompt hangs above them.
+        const float labelBase = built.top + 0.35f;
+        GameObject* label = Child(world, root->transform(), "Label", {0, labelBase, 0});
         label->tag = "Zumbrel";
         auto* info = label->AddComponent<zumbrel::ZumbrelHeadInfo>();
-        info->_priceView = MakeWorldLabel(world, label->transform(), {0, 0, 0}, "Price", 0.3f);
-        info->_incomeView = MakeWorldLabel(world, label->transform(), {0, 0.35f, 0}, "Income", 0.3f);
-        info->_rareView = MakeWorldLabel(world, label->transform(), {0, 0.7f, 0}, "Rarity", 0.3f);
-        info->_zumbrelNameView = MakeWorldLabel(world, label->transform(), {0, 1.05f, 0}, "Name", 0.38f);
+        info->_priceView = MakeWorldLabel(world, label->transform(), {0, 0, 0}, "Price", kLabelLine);
+        info->_incomeView = MakeWorldLabel(world, label->transform(), {0, kLabelStep, 0}, "Income", kLabelLine);
+        info->_rareView = MakeWorldLabel(world, label->transform(), {0, 2 * kLabelStep, 0}, "Rarity", kLabelLine);
+        info->_zumbrelNameView =
+            MakeWorldLabel(world, label->transform(), {0, 3 * kLabelStep + 0.05f, 0}, "Name", kNameLine);
+        label->AddComponent<foundation::WorldLabelFade>();
+        creature->offset = {0, labelBase + 3 * kLabelStep + kNameLine + kPromptGap, 0};
         return root;
     };
 }

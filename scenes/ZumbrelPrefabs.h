@@ -3,10 +3,12 @@
 // they carry. The scene builder places them; tests build the same pieces.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "foundation/figures/CreatureFigureDescription.h"
 #include "zumbrel_mode/creatures/Zumbrel.h"
 
 namespace engine {
@@ -29,11 +31,13 @@ namespace scenes {
 engine::TextMesh3D* MakeWorldLabel(engine::World& world, engine::Transform* parent,
                                    const engine::Vector3& localPosition, std::string_view name, float lineHeight = 0.4f);
 
-// The world template of a creature: an object tagged "Zumbrel" with a solid capsule, the trigger
-// sphere of its prompt (radius 3), ZumbrelInWorld, a body of the rarity's colour and the label
-// over its head. Rarer creatures stand taller.
+// The world template of a creature: an object tagged "Zumbrel" with its figure (its catalogue
+// figure, or one drawn from its id; marked by rarity and kind), a solid capsule of its size, the
+// trigger sphere of its prompt (radius 3), ZumbrelInWorld, and the label over its head (name,
+// rarity, income, price) with the prompt hanging above it.
 engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition,
-                                 const engine::Color& bodyColor = engine::Color::White());
+                                 const engine::Color& rarityColor = engine::Color::White(),
+                                 const std::optional<foundation::CreatureFigureDescription>& figure = std::nullopt);
 
 // The puff where a creature vanishes: a short burst of white particles that removes itself.
 engine::Prefab MakePoofPrefab();

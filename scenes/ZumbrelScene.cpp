@@ -65,7 +65,7 @@ void BuildZumbrelScene(engine::World& world) {
     players->allPlayers.emplace_back(player.player);
     ZumbrelSceneActors actors{.realPlayer = player.player, .bots = {}, .wallet = hud.wallet};
     for (const engine::Vector3& spawn : kBotSpawns) {
-        actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn));
+        actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn, int(actors.bots.size())));
         players->allPlayers.emplace_back(actors.bots.back());
     }
     // The mode itself: bonuses, market, bases, then its progression (merging, index, rebirth, events).

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "foundation/figures/CreatureFigureDescription.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/texts/TextCatalog.h"
 #include "scenes/ZumbrelPrefabs.h"
@@ -97,7 +98,12 @@ ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const Zumbrel
 
     // The market.
     zumbrel::ZumbrelCatalog catalog = zumbrel::ZumbrelCatalog::Load(zumbrel::ZumbrelCatalog::DefaultFile());
-    for (const auto& z : catalog.allZumbrels) z->prefabInWorld = MakeZumbrelPrefab(*z, catalog.rareColors[size_t(z->rare)]);
+    auto figures = foundation::LoadCreatureFigures(zumbrel::ZumbrelCatalog::DefaultFile());
+    for (const auto& z : catalog.allZumbrels) {
+        auto figure = figures.find(z->id);
+        z->prefabInWorld = MakeZumbrelPrefab(*z, catalog.rareColors[size_t(z->rare)],
+                                             figure != figures.end() ? std::optional(figure->second) : std::nullopt);
+    }
     engine::GameObject* marketObject = world.CreateGameObject("ZumbrelManager");
     auto* market = marketObject->AddComponent<zumbrel::ZumbrelManager>();
     market->circleCenter = kRingCentre;

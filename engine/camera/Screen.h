@@ -1,7 +1,9 @@
-// The game window's size in pixels, one per world. Screen coordinates throughout the engine are
+// The game window's size in pixels (with its safe area and density), one per world. Screen coordinates throughout the engine are
 // pixels with the origin at the bottom-left corner of the window, x to the right and y up. The
 // desktop sets the size when the window opens or changes; headless runs keep 1280x720.
 #pragma once
+
+#include <optional>
 
 #include "engine/core/WorldSystem.h"
 
@@ -26,8 +28,11 @@ public:
     // Increases whenever the size changes, so cached layouts know to refresh.
     unsigned version() const noexcept { return version_; }
 
-    // Dots per inch of the display (the desktop may set it; 96 by default).
+    // Dots per inch of the display (the desktop sets it from SDL; 96 by default; 0 or less: unknown).
     float dpi = 96.0f;
+    // Pixels of the width that no notch or rounded corner covers; unset: the whole width.
+    std::optional<float> safeAreaWidth;
+    float SafeAreaWidth() const { return safeAreaWidth ? *safeAreaWidth : float(width_); }
 
 private:
     int width_ = kDefaultWidth;

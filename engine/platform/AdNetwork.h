@@ -75,6 +75,9 @@ public:
     static AdSize AnchoredAdaptiveBannerSize(int widthDp);
     static AdSize MediumRectangleSize() { return {300, 250}; }
 
+    // The live banner and medium-rectangle views (the desktop draws the visible ones).
+    const std::vector<BannerView*>& views() const noexcept { return views_; }
+
     // ---- device --------------------------------------------------------------------------------------
     bool graphicsDevicePresent() const noexcept { return config_.graphicsDevicePresent; }
     void SetGraphicsDevicePresent(bool present) { config_.graphicsDevicePresent = present; }

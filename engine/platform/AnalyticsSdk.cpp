@@ -1,6 +1,5 @@
 #include "engine/platform/AnalyticsSdk.h"
 
-#include <fstream>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -24,7 +23,7 @@ const char* DependencyStatusName(AnalyticsDependencyStatus status) {
 }
 
 AnalyticsSdk::AnalyticsSdk(World& world) : WorldSystem(world) {
-    if (const auto* folder = world.GetService<DataFolder>()) journalFile_ = folder->File(kJournalFileName);
+    if (const auto* folder = world.GetService<DataFolder>()) journal_.SetFile(folder->File(kJournalFileName));
 }
 
 bool AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckResult&)> onDone,
@@ -79,19 +78,6 @@ void AnalyticsSdk::SetCustomKey(std::string_view key, std::string_view value) {
 
 void AnalyticsSdk::LogCrashLine(std::string_view message) { Record({{"type", "crash_log"}, {"message", message}}); }
 
-void AnalyticsSdk::Record(json::Json record) {
-    json::Json line{{"time", world().time().realtimeSinceStartup}};
-    line.update(record);
-    if (!journalFile_.empty() && !journalWriteFailed_) {
-        std::ofstream out(journalFile_, std::ios::app | std::ios::binary);
-        out << json::Dump(line, -1) << '\n';
-        if (!out) {
-            // Once per run: the journal in memory goes on, the file stays as far as it got.
-            journalWriteFailed_ = true;
-            Log::Warning("[AnalyticsSdk] Cannot write " + journalFile_.string() + "; analytics records stay in memory");
-        }
-    }
-    journal_.push_back(std::move(line));
-}
+void AnalyticsSdk::Record(json::Json record) { journal_.Add(world().time().realtimeSinceStartup, record); }
 
 }  // namespace engine

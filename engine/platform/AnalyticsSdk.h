@@ -18,6 +18,7 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/JsonLinesJournal.h"
 
 namespace engine {
 
@@ -67,8 +68,8 @@ public:
 
     Settings& settings() noexcept { return settings_; }
     // Where the journal lines go; an empty path keeps them in memory only.
-    void SetJournalFile(std::filesystem::path file) { journalFile_ = std::move(file); }
-    const std::filesystem::path& journalFile() const noexcept { return journalFile_; }
+    void SetJournalFile(std::filesystem::path file) { journal_.SetFile(std::move(file)); }
+    const std::filesystem::path& journalFile() const noexcept { return journal_.file(); }
 
     // ---- SDK calls ---------------------------------------------------------------------------
     // Starts the dependency check; `onDone` runs on the main thread in a later frame, once the
@@ -87,7 +88,7 @@ public:
     // ---- what reached it -------------------------------------------------------------------------
     // Every record, oldest first, as written to the file: {"time": real seconds since start-up,
     // "type": "event" | "collection" | "fatal_exceptions" | "custom_key" | "crash_log", ...}.
-    const std::vector<json::Json>& journal() const noexcept { return journal_; }
+    const std::vector<json::Json>& journal() const noexcept { return journal_.records(); }
     bool analyticsCollectionEnabled() const noexcept { return collectionEnabled_; }
     bool checkPending() const noexcept { return static_cast<bool>(pendingCheck_); }
 
@@ -97,10 +98,8 @@ private:
     void Record(json::Json record);
 
     Settings settings_;
-    std::filesystem::path journalFile_;
-    std::vector<json::Json> journal_;
+    JsonLinesJournal journal_{"AnalyticsSdk"};
     bool collectionEnabled_ = true;
-    bool journalWriteFailed_ = false;
 
     std::function<void(const DependencyCheckResult&)> pendingCheck_;
     double checkDueTime_ = 0;

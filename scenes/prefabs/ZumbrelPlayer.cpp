@@ -13,12 +13,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/controls/LookAtCamera.h"
+#include "foundation/controls/WorldLabelFade.h"
 #include "foundation/kit/PlayerCharacteristic_Zumbrel.h"
 #include "foundation/participant/CameraDistanceController_Zumbrel.h"
 #include "foundation/participant/Footsteps_Zumbrel.h"
@@ -28,6 +28,7 @@
 #include "foundation/participant/PlayerState_Zumbrel.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/RagdollHelper.h"
+#include "scenes/prefabs/CharacterFigurePrefab.h"
 
 namespace scenes::prefabs {
 namespace {
@@ -38,25 +39,8 @@ constexpr float kGroundReach = 0.15f;       // metres below the feet that still 
 constexpr float kWalkStepSeconds = 0.5f;
 constexpr float kCameraDistance = 8.0f;     // metres, the distance controller's default zoom
 constexpr int kCameraPriority = 20;
-const engine::Color kPlayerColor{0.95f, 0.6f, 0.2f, 1};
-const engine::Color kBotColor{0.4f, 0.55f, 0.9f, 1};
-constexpr float kNicknameHeight = 2.2f;      // metres above a bot's feet
-constexpr float kNicknameScale = 0.01f;      // metres per canvas unit of the label
-
-// The body everybody sees: a capsule of the character's size and a small block for its face.
-void AddBody(engine::GameObject* root, float height, float radius, engine::Color color) {
-    engine::World& world = root->world();
-    engine::GameObject* body = world.CreateGameObject("Body", root->transform());
-    body->transform()->SetLocalPosition({0, height * 0.5f, 0});
-    body->transform()->SetLocalScale({radius * 2, height * 0.5f, radius * 2});
-    auto* mesh = body->AddComponent<engine::MeshRenderer>();
-    mesh->primitive = engine::PrimitiveType::Capsule;
-    mesh->material().color = color;
-    engine::GameObject* face = world.CreateGameObject("Face", root->transform());
-    face->transform()->SetLocalPosition({0, height * 0.8f, radius});
-    face->transform()->SetLocalScale({radius, radius * 0.4f, radius * 0.4f});
-    face->AddComponent<engine::MeshRenderer>()->material().color = engine::Color::Black();
-}
+constexpr float kNicknameHeight = 2.3f;      // metres above a bot's feet
+constexpr float kNicknameScale = 0.012f;     // metres per canvas unit of the label
 
 // The name label over a bot: a world-space text that keeps facing the camera.
 engine::Text* AddNicknameLabel(engine::GameObject* root) {
@@ -67,9 +51,11 @@ engine::Text* AddNicknameLabel(engine::GameObject* root) {
     label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 60});
     label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     label->AddComponent<foundation::LookAtCamera>()->normalFacing = true;
+    label->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    label->AddComponent<foundation::WorldLabelFade>();
     auto* text = label->AddComponent<engine::Text>();
     text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontSize = 40;
+    text->fontSize = 44;
     text->raycastTarget = false;
     return text;
 }
@@ -135,10 +121,11 @@ ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlaye
     rig.capsule->SetRadius(s.capsuleRadius);
     rig.capsule->SetCenter({0, s.capsuleHeight * 0.5f, 0});
 
-    AddBody(rig.root, s.capsuleHeight, s.capsuleRadius, kPlayerColor);
+    rig.figure = BuildCharacterFigure(rig.root, RealPlayerLook());
     rig.input = rig.root->AddComponent<zumbrel::InputsManager_Zumbrel>();
     rig.input->thisRealPlayer = true;
     rig.player = AddParticipant(rig.root, true);
+    rig.player->hand = rig.figure->holdPoint;
 
     engine::GameObject* pivot = world.CreateGameObject("PlayerCenter", rig.root->transform());
     pivot->transform()->SetLocalPosition({0, s.pivotHeight, 0});
@@ -163,7 +150,7 @@ ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlaye
     return rig;
 }
 
-zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position) {
+zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position, int lookIndex) {
     world.BeginBuild();
     engine::GameObject* root = world.CreateGameObject("Bot");
     root->transform()->SetPosition(position);
@@ -173,8 +160,9 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     capsule->SetHeight(1.8f);
     capsule->SetRadius(0.4f);
     capsule->SetCenter({0, 0.9f, 0});
-    AddBody(root, 1.8f, 0.4f, kBotColor);
+    foundation::CharacterFigure* figure = BuildCharacterFigure(root, BotLook(lookIndex));
     zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
+    player->hand = figure->holdPoint;
     player->_nicknameView = AddNicknameLabel(root);
     world.EndBuild();
     return player;
@@ -188,6 +176,8 @@ ZumbrelCameraRig BuildZumbrelCamera(engine::World& world, const ZumbrelPlayerRig
     rig.follow->follow = player.pivot;
     rig.follow->cameraDistance = kCameraDistance;
     rig.follow->SetPriority(kCameraPriority);
+    // Walking home backwards into the base still shows the player, not the wall behind him.
+    rig.follow->avoidObstacles = true;
     rig.distance = go->AddComponent<zumbrel::CameraDistanceController_Zumbrel>();
     rig.distance->virtualCamera = rig.follow;
     rig.distance->_inputsManager = player.input;

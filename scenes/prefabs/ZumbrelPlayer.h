@@ -13,6 +13,10 @@ class Transform;
 class World;
 }  // namespace engine
 
+namespace foundation {
+class CharacterFigure;
+}
+
 namespace zumbrel {
 class CameraDistanceController_Zumbrel;
 class InputsManager_Zumbrel;
@@ -39,6 +43,7 @@ struct ZumbrelPlayerRig {
     zumbrel::InputsManager_Zumbrel* input = nullptr;
     engine::CharacterController* capsule = nullptr;
     engine::Transform* pivot = nullptr;  // `_playerCenter`: the follow camera hangs on it
+    foundation::CharacterFigure* figure = nullptr;  // the drawn person; its hold point is the hand
 };
 
 // The real player, tagged "Player", able to walk (canMove set) from `settings.position`. Its
@@ -46,8 +51,9 @@ struct ZumbrelPlayerRig {
 ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlayerSettings& settings = {});
 
 // A bot participant at `position`: the character's root, state and movement with a kinematic
-// body and a capsule collider, no input and no controller (its navigation agent moves it).
-zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position);
+// body and a capsule collider, no input and no controller (its navigation agent moves it). Its
+// figure wears the colours of BotLook(`lookIndex`), so bots tell apart.
+zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position, int lookIndex = 0);
 
 struct ZumbrelCameraRig {
     engine::FollowCamera* follow = nullptr;

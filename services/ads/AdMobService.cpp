@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "foundation/kit/SceneIndex.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/ads/AdMobConsent.h"
+#include "services/telemetry/AppsFlyerAdAndIAPCallbacks.h"
 
 namespace services {
 namespace {
@@ -51,6 +53,9 @@ void AdMobService::Awake() {
     isDuplicate_ = !engine::ClaimPersistentInstance(g_instance, this);
     if (isDuplicate_) return;
     consentController_ = GetComponent<AdMobConsent>();
+    sceneLoadedConnection_ = world().sceneLoaded().Subscribe([self = engine::Ref<AdMobService>(this)](int index) {
+        if (AdMobService* service = self.Get()) service->OnSceneLoaded(index);
+    });
     // The creation counts as a resume: no fullscreen ad for the first seconds.
     lastResumeTime_ = Now();
 }
@@ -65,9 +70,11 @@ void AdMobService::Start() {
 void AdMobService::OnDestroy() {
     if (isDuplicate_) return;
     isDestroyed_ = true;
+    world().sceneLoaded().Unsubscribe(sceneLoadedConnection_);
     StopAllCoroutines();
     DestroyAd(interstitial_);
     DestroyAd(rewarded_);
+    DestroyViewsAtShutdown();
     if (g_instance.Get() == this) g_instance.Reset();
 }
 
@@ -225,8 +232,8 @@ engine::Routine AdMobService::InvokeDelayed(std::function<void()> action, double
     if (!isDestroyed_ && action) action();
 }
 
-void AdMobService::OnPaid(const std::string& format, const std::string& adUnitId,
-                          const std::optional<engine::AdResponseInfo>& responseInfo, const engine::AdValue& value) {
+PaidInfo AdMobService::MakePaidInfo(const std::string& format, const std::string& adUnitId,
+                                    const std::optional<engine::AdResponseInfo>& responseInfo, const engine::AdValue& value) {
     PaidInfo info;
     info.Format = format;
     info.AdUnitId = adUnitId;
@@ -235,7 +242,22 @@ void AdMobService::OnPaid(const std::string& format, const std::string& adUnitId
                        : "admob";
     info.Currency = value.currencyCode.empty() ? "USD" : value.currencyCode;
     info.Revenue = double(value.valueMicros) / 1'000'000.0;
+    return info;
+}
+
+void AdMobService::OnPaid(const std::string& format, const std::string& adUnitId,
+                          const std::optional<engine::AdResponseInfo>& responseInfo, const engine::AdValue& value) {
+    const PaidInfo info = MakePaidInfo(format, adUnitId, responseInfo, value);
     if (!OnAdPaid.Empty()) OnAdPaid.Invoke(info);
+    ForwardRevenue(info);
+}
+
+void AdMobService::ForwardRevenue(const PaidInfo& info) {
+    try {
+        AppsFlyerAdAndIAPCallbacks::LogAdRevenue(info.Network, info.AdUnitId, info.Format, info.Currency, info.Revenue);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[AdMob] Revenue logging failed: ") + e.what());
+    }
 }
 
 // ---- loads -------------------------------------------------------------------------------------

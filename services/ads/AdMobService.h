@@ -21,6 +21,7 @@
 
 namespace engine {
 class AdNetwork;
+class BannerView;
 class FullscreenAd;
 class GameObject;
 class World;
@@ -90,8 +91,13 @@ public:
     static double RetryDelaySeconds(int retry, int maxExponent);
     // Revenue forwarding of a paid event: raises OnAdPaid with the adapter's name ("admob" without
     // response information), the revenue in currency units and the currency ("USD" when empty).
+    // Then hands the record to the attribution (an error there is logged and dropped).
     void OnPaid(const std::string& format, const std::string& adUnitId,
                 const std::optional<engine::AdResponseInfo>& responseInfo, const engine::AdValue& value);
+    static PaidInfo MakePaidInfo(const std::string& format, const std::string& adUnitId,
+                                 const std::optional<engine::AdResponseInfo>& responseInfo, const engine::AdValue& value);
+    // The attribution half of OnPaid, also used by a view's paid event after the service is gone.
+    static void ForwardRevenue(const PaidInfo& info);
 
     // ---- fullscreen ads ---------------------------------------------------------------------------
     // Loads one ad of the format, unless ads are not initialised, a load of the format is under way,
@@ -112,6 +118,33 @@ public:
     void DestroyInterstitialInternal();
     void DestroyRewardedInternal();
 
+    // ---- banner and medium rectangle ------------------------------------------------------------
+    // Creates (once; a view keeps its first position), loads and shows the view, or queues the
+    // show for bannerCooldownAfterResume while the lifecycle is unsafe. Nothing before ads are
+    // initialised, for a blank unit id, or while a show of the same view runs.
+    void ShowBanner(engine::AdPosition position);
+    void ShowMREC(engine::AdPosition position);
+    // Hides the view; it stays, and the next show loads it again.
+    void HideBanner();
+    void HideMREC();
+    // Removes the view over three frames (detached at once), or, while the lifecycle is unsafe,
+    // tries once more after destroyDelayAfterPause.
+    void DestroyBanner();
+    void DestroyMREC();
+    // Replace any queued show (destroy) of the view by one after `delaySeconds`; the queued one
+    // is dropped when the lifecycle is still unsafe by then.
+    void QueueBannerShow(engine::AdPosition position, float delaySeconds);
+    void QueueMrecShow(engine::AdPosition position, float delaySeconds);
+    void QueueBannerDestroy(float delaySeconds);
+    void QueueMrecDestroy(float delaySeconds);
+    // The anchored adaptive banner size for the screen's safe-area width.
+    static engine::AdSize GetAdaptiveSize();
+    // Its width in density-independent pixels: the width divided by dpi/160 (by 1 for a density
+    // of 0 or less), rounded half to even; 200 for 200 or less, for an infinite or NaN result.
+    static int AdaptiveWidthDp(float safeAreaWidthPixels, float dpi);
+    // Every scene load: both views are removed bannerSceneDelay after the last one.
+    void OnSceneLoaded(int buildIndex);
+
     // ---- state, for tools and tests -------------------------------------------------------------
     bool isInitializing() const noexcept { return isInitializing_; }
     bool adsInitialized() const noexcept { return adsInitialized_; }
@@ -125,6 +158,10 @@ public:
     bool hasInterstitial() const noexcept { return interstitial_.ad != nullptr; }
     bool hasRewarded() const noexcept { return rewarded_.ad != nullptr; }
     double nextInterstitialTime() const noexcept { return nextInterstitialTime_; }
+    const engine::BannerView* bannerView() const noexcept { return banner_.view.get(); }
+    const engine::BannerView* mrecView() const noexcept { return mrec_.view.get(); }
+    bool isBannerOperationInProgress() const noexcept { return banner_.operationInProgress; }
+    bool isMrecOperationInProgress() const noexcept { return mrec_.operationInProgress; }
 
     // ---- engine callbacks -------------------------------------------------------------------------
     void Awake() override;
@@ -143,6 +180,19 @@ private:
         bool loading = false;
     };
 
+    // One view ad: its live view, whether a show sequence runs, and its routines (a new one of a
+    // kind stops the running one).
+    struct ViewSlot {
+        engine::AdFormat format;
+        const char* label;        // "Banner" or "MREC", for the log lines
+        const char* createdLine;  // "[AdMob] BannerView created" or "[AdMob] MREC created"
+        std::shared_ptr<engine::BannerView> view;
+        bool operationInProgress = false;
+        engine::RoutineHandle destroyRoutine;
+        engine::RoutineHandle queuedShow;
+        engine::RoutineHandle queuedDestroy;
+    };
+
     double Now() const;
     engine::AdNetwork& Network() const;
     FullscreenSlot& Slot(engine::AdFormat format) { return format == engine::AdFormat::Rewarded ? rewarded_ : interstitial_; }
@@ -158,6 +208,22 @@ private:
     void MarkLifecycleLoss(double& lossTime, const char* line);
     void MarkLifecycleReturn(const char* line);
     void HandOverBootScene();
+
+    ViewSlot& View(engine::AdFormat format) { return format == engine::AdFormat::Mrec ? mrec_ : banner_; }
+    const std::string& UnitId(const ViewSlot& slot) const;
+    void ShowView(ViewSlot& slot, engine::AdPosition position);
+    void HideView(ViewSlot& slot);
+    void DestroyView(ViewSlot& slot);
+    void QueueViewShow(ViewSlot& slot, engine::AdPosition position, float delaySeconds);
+    void QueueViewDestroy(ViewSlot& slot, float delaySeconds);
+    bool ViewDestroyUnsafe() const;
+    void RegisterViewEvents(const ViewSlot& slot, const std::shared_ptr<engine::BannerView>& view);
+    void DestroyViewsAtShutdown();
+    engine::Routine ShowSequence(engine::AdFormat format, engine::AdPosition position);
+    engine::Routine DestroySequence(engine::AdFormat format);
+    engine::Routine QueuedShow(engine::AdFormat format, engine::AdPosition position, float delaySeconds);
+    engine::Routine QueuedDestroy(engine::AdFormat format, float delaySeconds);
+    engine::Routine SceneLoadHandling();
 
     engine::Routine InitializeSequence();
     engine::Routine InvokeDelayed(std::function<void()> action, double delaySeconds);
@@ -183,6 +249,10 @@ private:
     bool fullscreenShowPending_ = false;
     bool lifecycleBusy_ = false;
     RewardedShowId lastRewardedShow_ = 0;
+    ViewSlot banner_{.format = engine::AdFormat::Banner, .label = "Banner", .createdLine = "[AdMob] BannerView created", .view = nullptr, .operationInProgress = false, .destroyRoutine = {}, .queuedShow = {}, .queuedDestroy = {}};
+    ViewSlot mrec_{.format = engine::AdFormat::Mrec, .label = "MREC", .createdLine = "[AdMob] MREC created", .view = nullptr, .operationInProgress = false, .destroyRoutine = {}, .queuedShow = {}, .queuedDestroy = {}};
+    engine::RoutineHandle sceneLoadRoutine_;
+    engine::EventConnection sceneLoadedConnection_ = 0;
     engine::RoutineHandle initRoutine_;
     engine::RoutineHandle busyRoutine_;
 };

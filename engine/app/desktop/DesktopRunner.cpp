@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/FirstScene.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/RunInput.h"
 #include "engine/app/desktop/Screenshot.h"
@@ -24,6 +25,9 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/desktop/SdlInput.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/camera/Screen.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/desktop/DesktopRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -107,8 +111,18 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         SDL_GetWindowSize(sdl.window, &ww, &wh);
         SDL_GL_GetDrawableSize(sdl.window, &pw, &ph);
         input.SetWindowSize(ww, wh, pw, ph);
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl.window), &ddpi, nullptr, nullptr) == 0)
+            Screen::Of(world).dpi = ddpi;
     };
     resize();
+    // The system's own opener gets the address as one argument; no shell sees it.
+    world.GetSystem<UrlOpener>().SetHandler([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log::Warning(std::string("[URL] ") + SDL_GetError());
+        return false;
+    });
+    world.GetSystem<Clipboard>().SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     input.pointerOverInterface = [&world](Vector2 at) {
         UiRaycastResult hit;
         return world.GetSystem<UiSystem>().Raycast(at, hit);
@@ -134,7 +148,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
             std::fprintf(stderr, "zumbrel: %s\n", renderer.error().c_str());
             return 2;
         }
-        if (!world.OpenScene(0 <= options.scene ? options.scene : 0)) return 2;
+        if (!OpenFirstScene(world, 0 <= options.scene ? options.scene : 0, options.bareScene)) return 2;
         StartRunInput(world, script);
 
         FrameStats stats;

@@ -6,6 +6,8 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
+#include "engine/platform/BannerView.h"
+#include "engine/camera/Screen.h"
 
 namespace engine::gl {
 namespace {
@@ -19,11 +21,40 @@ void CentredPanel(const char* id, int width, int height, float w, float h) {
     ImGui::Begin(id, nullptr, kPanel);
 }
 
+// A shown banner or medium rectangle: a framed strip at its screen position, its size in
+// density-independent pixels scaled by the screen's density.
+void DrawView(const BannerView& view, float scale, int width, int height) {
+    const float w = float(view.size().width) * scale;
+    const float h = float(view.size().height) * scale;
+    float x = (float(width) - w) * 0.5f;
+    float y = 0;
+    switch (view.position()) {
+        case AdPosition::Top: break;
+        case AdPosition::Bottom: y = float(height) - h; break;
+        case AdPosition::TopLeft: x = 0; break;
+        case AdPosition::TopRight: x = float(width) - w; break;
+        case AdPosition::BottomLeft: x = 0; y = float(height) - h; break;
+        case AdPosition::BottomRight: x = float(width) - w; y = float(height) - h; break;
+        case AdPosition::Center: y = (float(height) - h) * 0.5f; break;
+    }
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(ImVec2(x, y), ImVec2(x + w, y + h), IM_COL32(250, 250, 235, 255));
+    draw->AddRect(ImVec2(x, y), ImVec2(x + w, y + h), IM_COL32(90, 90, 90, 255), 0, 0, 2);
+    const char* label = view.format() == AdFormat::Mrec ? "Advertisement (MREC)" : "Advertisement";
+    const ImVec2 text = ImGui::CalcTextSize(label);
+    draw->AddText(ImVec2(x + (w - text.x) * 0.5f, y + (h - text.y) * 0.5f), IM_COL32(40, 40, 40, 255), label);
+}
+
 }  // namespace
 
 void DrawAdOverlay(World& world, int width, int height) {
     AdNetwork* ads = world.FindSystem<AdNetwork>();
     if (!ads) return;
+
+    const Screen* screen = world.FindSystem<Screen>();
+    const float scale = screen && screen->dpi > 0 ? screen->dpi / 160.0f : 1.0f;
+    for (const BannerView* view : ads->views())
+        if (view && view->visible()) DrawView(*view, scale, width, height);
 
     if (ads->IsAdShowing()) {
         // The whole screen goes dark behind the advertisement, as a fullscreen ad covers the game.

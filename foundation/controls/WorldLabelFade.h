@@ -1,0 +1,46 @@
+// WorldLabelFade: keeps a group of world labels (a creature's name, rarity, price and income, a
+// bot's nickname, a slot's pile) readable and the view uncluttered. Past `fullSizeDistance` from
+// the camera the group grows with the distance (up to `maxGrowth` times), so its lines keep
+// their height on the screen; between `fadeStart` and `fadeEnd` it fades out, so far labels do
+// not pile up over near ones. It fades world texts through their property blocks, and a label
+// canvas through the CanvasGroup on its object, and leaves their own colours to the game.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class TextMesh3D;
+}  // namespace engine
+
+namespace foundation {
+
+class WorldLabelFade : public engine::Behaviour {
+public:
+    engine::Ref<engine::Camera> camera;  // empty: the main camera
+    float fullSizeDistance = 10.0f;      // metres; nearer, the labels keep their own size
+    float maxGrowth = 1.6f;
+    float fadeStart = 22.0f;             // metres; fully shown nearer than this
+    float fadeEnd = 30.0f;               // metres; gone from here on
+
+    // The scale and the opacity for a camera `distance` metres away.
+    float GrowthAt(float distance) const;
+    float AlphaAt(float distance) const;
+    float alpha() const noexcept { return alpha_; }
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    std::vector<engine::Ref<engine::TextMesh3D>> texts_;
+    engine::Ref<engine::CanvasGroup> group_;
+    engine::Vector3 baseScale_{1, 1, 1};
+    float alpha_ = -1;
+};
+
+}  // namespace foundation
