@@ -22,12 +22,14 @@ using engine::Vector2;
 using ui::Placement;
 
 // ---- layout of the heads-up widgets (canvas units of the 1280 x 720 design) ------------------------
-// The three buttons stand in the right column above the use button; their boxes' bottom-right
-// corners are these offsets from the screen's bottom-right corner.
+// The merge button stands left of the use button (its box's bottom-right corner this far from the
+// screen's bottom-right corner); the index and rebirth buttons under the pause button (their
+// boxes' top-right corners this far from the screen's top-right corner). The column above the use
+// button stays free for the climbing button.
 const Vector2 kHudButtonSize{150, 70};
-const Vector2 kMergeCorner{-60, 340};
-const Vector2 kIndexCorner{-60, 425};
-const Vector2 kRebirthCorner{-60, 510};
+const Vector2 kMergeCorner{-200, 200};
+const Vector2 kIndexCorner{-20, -110};
+const Vector2 kRebirthCorner{-20, -185};
 const Color kMarker{0, 0, 0, 0.45f};
 
 // ---- layout of the pages (canvas units of the 1920 x 1080 design) ----------------------------------
@@ -54,9 +56,10 @@ std::string RainbowWord(const std::string& word) {
     return out;
 }
 
-engine::Button* HudButton(engine::World& world, const char* name, engine::Transform* parent, Vector2 corner,
-                          const std::string& label) {
-    return ui::MakeButton(world, name, parent, {{1, 0}, {1, 0}, {1, 0}, corner, kHudButtonSize}, label, 26);
+// A button whose box's corner at `anchor` of the screen sits `corner` away from it.
+engine::Button* HudButton(engine::World& world, const char* name, engine::Transform* parent, Vector2 anchor,
+                          Vector2 corner, const std::string& label) {
+    return ui::MakeButton(world, name, parent, {anchor, anchor, anchor, corner, kHudButtonSize}, label, 26);
 }
 
 engine::GameObject* Marker(engine::World& world, const char* name, engine::Transform* parent, Vector2 offset,
@@ -73,9 +76,9 @@ engine::GameObject* Marker(engine::World& world, const char* name, engine::Trans
 
 ProgressionHud BuildProgressionHud(engine::World& world, engine::Transform* hud, const foundation::TextCatalog& texts) {
     ProgressionHud out;
-    out.merge = HudButton(world, "MergeButton", hud, kMergeCorner, ui::Localized(texts, "merge"));
-    out.index = HudButton(world, "IndexButton", hud, kIndexCorner, ui::Localized(texts, "index"));
-    out.rebirth = HudButton(world, "RebirthButton", hud, kRebirthCorner, ui::Localized(texts, "rebirth"));
+    out.merge = HudButton(world, "MergeButton", hud, {1, 0}, kMergeCorner, ui::Localized(texts, "merge"));
+    out.index = HudButton(world, "IndexButton", hud, {1, 1}, kIndexCorner, ui::Localized(texts, "index"));
+    out.rebirth = HudButton(world, "RebirthButton", hud, {1, 1}, kRebirthCorner, ui::Localized(texts, "rebirth"));
 
     // The running event, top centre, with the countdown to the next candy event under it.
     out.eventName = ui::MakeText(world, "EventName", hud, Placement::At({0.5f, 1}, {640, 44}, {0, -34}), "", 34);
