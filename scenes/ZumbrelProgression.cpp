@@ -21,6 +21,7 @@
 #include "scenes/prefabs/ZumbrelProgressionUi.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
+#include "zumbrel_mode/items/ItemCatalog.h"
 #include "zumbrel_mode/kit/SessionInfo.h"
 #include "zumbrel_mode/progression/ProgressionData.h"
 #include "zumbrel_mode/progression/Rebirth.h"
@@ -107,8 +108,9 @@ ZumbrelProgression BuildZumbrelProgression(engine::World& world, const ZumbrelSc
     // ---- rebirth ------------------------------------------------------------------------------------
     prefabs::RebirthPage rebirthPage = prefabs::BuildRebirthPage(world, places.pagesRoot, texts);
     auto* rebirth = root->AddComponent<zumbrel::Rebirth>();
-    rebirth->levels =
-        zumbrel::ProgressionData::LoadRebirthLevels(zumbrel::ProgressionData::DataFile("rebirth.json"), catalogue);
+    zumbrel::ItemCatalog items = zumbrel::ItemCatalog::LoadFolder(zumbrel::ItemCatalog::DefaultFolder());
+    rebirth->levels = zumbrel::ProgressionData::LoadRebirthLevels(zumbrel::ProgressionData::DataFile("rebirth.json"),
+                                                                  catalogue, {items.items.begin(), items.items.end()});
     rebirth->_unlockItemView = prefabs::ItemCardPrefab();
     rebirth->_requirementView = prefabs::RequirementCardPrefab();
     rebirth->_giveMoneyView = prefabs::RewardCardPrefab(true, ui::Localized(texts, "rewardCoins"));

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/controls/OnScreenButton.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
 #include "foundation/creature_kit/Settings_Zumbrel.h"
 #include "foundation/kit/Page.h"
@@ -16,9 +17,11 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/kit/StealRules.h"
 
 namespace scenes {
@@ -55,6 +58,8 @@ void BuildZumbrelScene(engine::World& world) {
     prefabs::ZumbrelPlayerRig player = prefabs::BuildZumbrelRealPlayer(world, playerSettings);
     prefabs::BuildZumbrelCamera(world, player);
     prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
+    player.player->combat->_buttonAttack = hud.attack->gameObject();
+    prefabs::BuildItemHotbar(world, hud.canvas->transform(), player.player);
     kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     // The touch controls make room for the kit's pages as its own HUD does.
     kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);

@@ -16,6 +16,7 @@
 #include "foundation/controls/OnScreenStick.h"
 #include "foundation/participant/InputsManager_Zumbrel.h"
 #include "scenes/prefabs/UiElements.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/kit/FollowWorld_Zumbrel.h"
 #include "zumbrel_mode/kit/InteractionManager_Zumbrel.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
@@ -118,6 +119,8 @@ ZumbrelHud BuildZumbrelHud(engine::World& world, zumbrel::InputsManager_Zumbrel*
     hud.run = Button(world, "RunButton", controls->transform(), {-200, 60}, zumbrel::InputsManager_Zumbrel::kRunButton, "Run");
     hud.use = Button(world, "UseButton", controls->transform(), {-60, 200}, zumbrel::InteractionManager_Zumbrel::kUseButton, "Use");
     hud.use->gameObject()->SetActive(false);
+    hud.attack = Button(world, "AttackButton", controls->transform(), {-200, 200}, zumbrel::Combat_Zumbrel::kAttackButton, "Hit");
+    hud.attack->gameObject()->SetActive(false);
     if (input) input->_mobileController = hud.controls;
 
     // The wallet, top left: each number beside the icon of what it counts.

@@ -22,14 +22,14 @@ using engine::Vector2;
 using ui::Placement;
 
 // ---- layout of the heads-up widgets (canvas units of the 1280 x 720 design) ------------------------
-// The merge button stands left of the use button (its box's bottom-right corner this far from the
-// screen's bottom-right corner); the index and rebirth buttons under the pause button (their
-// boxes' top-right corners this far from the screen's top-right corner). The column above the use
-// button stays free for the climbing button.
+// The merge button stands above the attack button, left of the column over the use button that the
+// climbing button takes (its box's bottom-right corner this far from the screen's bottom-right
+// corner); the index and rebirth buttons under the bonus markers, top left (their boxes' top-left
+// corners this far from the screen's top-left corner).
 const Vector2 kHudButtonSize{150, 70};
-const Vector2 kMergeCorner{-200, 200};
-const Vector2 kIndexCorner{-20, -110};
-const Vector2 kRebirthCorner{-20, -185};
+const Vector2 kMergeCorner{-200, 340};
+const Vector2 kIndexCorner{20, -235};
+const Vector2 kRebirthCorner{180, -235};
 const Color kMarker{0, 0, 0, 0.45f};
 
 // ---- layout of the pages (canvas units of the 1920 x 1080 design) ----------------------------------
@@ -77,8 +77,8 @@ engine::GameObject* Marker(engine::World& world, const char* name, engine::Trans
 ProgressionHud BuildProgressionHud(engine::World& world, engine::Transform* hud, const foundation::TextCatalog& texts) {
     ProgressionHud out;
     out.merge = HudButton(world, "MergeButton", hud, {1, 0}, kMergeCorner, ui::Localized(texts, "merge"));
-    out.index = HudButton(world, "IndexButton", hud, {1, 1}, kIndexCorner, ui::Localized(texts, "index"));
-    out.rebirth = HudButton(world, "RebirthButton", hud, {1, 1}, kRebirthCorner, ui::Localized(texts, "rebirth"));
+    out.index = HudButton(world, "IndexButton", hud, {0, 1}, kIndexCorner, ui::Localized(texts, "index"));
+    out.rebirth = HudButton(world, "RebirthButton", hud, {0, 1}, kRebirthCorner, ui::Localized(texts, "rebirth"));
 
     // The running event, top centre, with the countdown to the next candy event under it.
     out.eventName = ui::MakeText(world, "EventName", hud, Placement::At({0.5f, 1}, {640, 44}, {0, -34}), "", 34);

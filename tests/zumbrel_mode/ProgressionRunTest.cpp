@@ -15,6 +15,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 #include "zumbrel_mode/creatures/ZumbrelCatalog.h"
+#include "zumbrel_mode/items/ItemCatalog.h"
 #include "zumbrel_mode/progression/ProgressionData.h"
 
 namespace {
@@ -87,16 +88,21 @@ TEST(ProgressionRunTest, FiveCommonsMergeIntoAMutantAndARebirthEmptiesTheBaseFor
     ASSERT_EQ(run.exitCode, 0) << run.log;
     YG::SavesYG reborn = Stored(dir);
     std::vector<zumbrel::ZumbrelPtr> all(catalog.allZumbrels.begin(), catalog.allZumbrels.end());
-    auto levels = zumbrel::ProgressionData::LoadRebirthLevels(zumbrel::ProgressionData::DataFile("rebirth.json"), all);
+    zumbrel::ItemCatalog items = zumbrel::ItemCatalog::LoadFolder(zumbrel::ItemCatalog::DefaultFolder());
+    auto levels = zumbrel::ProgressionData::LoadRebirthLevels(zumbrel::ProgressionData::DataFile("rebirth.json"), all,
+                                                              {items.items.begin(), items.items.end()});
     ASSERT_GE(levels.size(), 2u);
     for (const std::string& id : reborn.baseData.zumbrelsId) EXPECT_EQ(id, "");
     EXPECT_GE(reborn.baseData.moneysId[0], merged.baseData.moneysId[0]) << "the piles stay";
     EXPECT_EQ(reborn.playerData.wallet.money, levels[0].addMoney);
     EXPECT_EQ(reborn.playerData.level_zumbrel, levels[1].level);
     EXPECT_FLOAT_EQ(reborn.playerData.laserWallBlockTime, 60.0f + float(levels[0].addLaserWallTime));
-    for (const std::string& item : levels[0].giveItem)
-        EXPECT_EQ(std::count(reborn.playerData.inventoryData.items.begin(), reborn.playerData.inventoryData.items.end(), item), 1)
-            << item;
+    ASSERT_FALSE(levels[0].giveItem.empty());
+    for (const zumbrel::ItemPtr& item : levels[0].giveItem)
+        EXPECT_EQ(std::count(reborn.playerData.inventoryData.items.begin(), reborn.playerData.inventoryData.items.end(),
+                             item->id),
+                  1)
+            << item->id;
     ASSERT_EQ(reborn.playerData.activeEvents.size(), 1u);
     EXPECT_EQ(reborn.playerData.activeEvents[0].eventType, YG::WorldEventType::Rainbow);
     EXPECT_LT(reborn.playerData.activeEvents[0].remainingTime, merged.playerData.activeEvents[0].remainingTime);

@@ -139,7 +139,7 @@ IndexCategories ProgressionData::LoadIndex(const std::filesystem::path& file, co
 
 std::vector<RebirthLevel> ProgressionData::RebirthFromJson(const Json& root, std::string_view source,
                                                            const std::vector<ZumbrelPtr>& catalogue,
-                                                           const ItemExists& itemExists) {
+                                                           const std::vector<ItemPtr>& items) {
     std::vector<RebirthLevel> out;
     const Json* list = List(root, "levels", source);
     if (!list) return out;
@@ -159,15 +159,19 @@ std::vector<RebirthLevel> ProgressionData::RebirthFromJson(const Json& root, std
             !ReadNonNegative(entry, "needMoney", level.needMoney, where))
             continue;
         level.needZumbrels = ReadCreatures(entry, "needZumbrels", catalogue, where);
-        if (auto items = entry.find("giveItem"); items != entry.end() && items->is_array()) {
-            for (const Json& value : *items) {
+        if (auto given = entry.find("giveItem"); given != entry.end() && given->is_array()) {
+            for (const Json& value : *given) {
                 std::string id;
-                if (!json::TryGet(value, id) || id.empty() || (itemExists && !itemExists(id))) {
+                ItemPtr item;
+                if (json::TryGet(value, id))
+                    for (const ItemPtr& known : items)
+                        if (known && known->id == id) item = known;
+                if (!item) {
                     engine::Log::Error(fmt::format("{}{}: \"giveItem\" names no item ({}); it is left out", kTag, where,
                                                    value.dump()));
                     continue;
                 }
-                level.giveItem.push_back(id);
+                level.giveItem.push_back(item);
             }
         }
         out.push_back(std::move(level));
@@ -177,9 +181,9 @@ std::vector<RebirthLevel> ProgressionData::RebirthFromJson(const Json& root, std
 
 std::vector<RebirthLevel> ProgressionData::LoadRebirthLevels(const std::filesystem::path& file,
                                                              const std::vector<ZumbrelPtr>& catalogue,
-                                                             const ItemExists& itemExists) {
+                                                             const std::vector<ItemPtr>& items) {
     std::optional<Json> root = ReadFile(file);
-    return root ? RebirthFromJson(*root, file.string(), catalogue, itemExists) : std::vector<RebirthLevel>{};
+    return root ? RebirthFromJson(*root, file.string(), catalogue, items) : std::vector<RebirthLevel>{};
 }
 
 // ---- events -----------------------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "engine/platform/Json.h"
 #include "foundation/texts/LanguageDirectory.h"
 #include "zumbrel_mode/creatures/Zumbrel.h"
+#include "zumbrel_mode/items/Item.h"
 #include "zumbrel_mode/progression/RebirthLevel.h"
 #include "zumbrel_mode/progression/WorldEventManager.h"
 #include "zumbrel_mode/progression/ZumbrelIndex.h"
@@ -40,8 +40,6 @@ struct IndexCategories {
 };
 
 struct ProgressionData {
-    // Answers whether a hand-held item id exists; unset: every id does.
-    using ItemExists = std::function<bool(const std::string&)>;
 
     static IndexCategories LoadIndex(const std::filesystem::path& file, const std::vector<ZumbrelPtr>& catalogue);
     static IndexCategories IndexFromJson(const engine::json::Json& root, std::string_view source,
@@ -49,10 +47,10 @@ struct ProgressionData {
 
     static std::vector<RebirthLevel> LoadRebirthLevels(const std::filesystem::path& file,
                                                        const std::vector<ZumbrelPtr>& catalogue,
-                                                       const ItemExists& itemExists = {});
+                                                       const std::vector<ItemPtr>& items);
     static std::vector<RebirthLevel> RebirthFromJson(const engine::json::Json& root, std::string_view source,
                                                      const std::vector<ZumbrelPtr>& catalogue,
-                                                     const ItemExists& itemExists = {});
+                                                     const std::vector<ItemPtr>& items);
 
     static std::vector<WorldEventData> LoadEventPresets(const std::filesystem::path& file);
     static std::vector<WorldEventData> EventsFromJson(const engine::json::Json& root, std::string_view source);

@@ -17,6 +17,7 @@
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/ZumbrelPoint.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "zumbrel_mode/items/Inventory.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
 #include "zumbrel_mode/progression/RebirthCards.h"
 
@@ -103,11 +104,9 @@ void Rebirth::Init() {
     if (auto* card = MakeCard<OtherView>(world(), _giveMoneyView, rewards)) card->SetData(level.addMoney);
     if (auto* card = MakeCard<OtherView>(world(), _laserWallView, rewards)) card->SetData(level.addLaserWallTime);
     if (level.addNewFloor) MakeCard<OtherView>(world(), _2floorView, rewards);
-    for (const std::string& id : level.giveItem) {
-        if (id.empty()) continue;
-        ItemLook look = itemLook ? itemLook(id) : ItemLook{};
-        if (auto* card = MakeCard<UnlockItemView>(world(), _unlockItemView, rewards)) card->SetData(id, look.name, look.icon);
-    }
+    for (const ItemPtr& item : level.giveItem)
+        if (item)
+            if (auto* card = MakeCard<UnlockItemView>(world(), _unlockItemView, rewards)) card->SetData(item);
     ShowMoney();
     engine::Transform* requirements = _containerRequirements.Get();
     for (const ZumbrelPtr& z : level.needZumbrels)
@@ -181,8 +180,15 @@ void Rebirth::RebirthAction(bool skipRequirements) {
             if (Base_Zumbrel* base = playerBase.Get()) base->Update2Floor();
         }
         data.laserWallBlockTime += float(level.addLaserWallTime);
-        for (const std::string& id : level.giveItem)
-            if (!id.empty() && giveItem) giveItem(id);
+        // The inventory adds each id once and saves.
+        Inventory* inventory = Inventory::instance.Get();
+        for (const ItemPtr& item : level.giveItem) {
+            if (!item) continue;
+            if (inventory)
+                inventory->AddItem(item->id);
+            else
+                engine::Log::Error("[Rebirth] The scene has no inventory; \"" + item->id + "\" is not given", this);
+        }
     }
     MoveToNextLevel();
     YG::YG2::SaveProgress();

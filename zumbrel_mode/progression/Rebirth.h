@@ -9,9 +9,7 @@
 // as one write. M is the developer key: a rebirth without the requirement test.
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,7 +17,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "foundation/texts/LanguageDirectory.h"
 #include "zumbrel_mode/progression/RebirthLevel.h"
 
 namespace engine {
@@ -57,15 +54,6 @@ public:
     engine::Ref<engine::GameObject> _defaultBody;  // the panel while levels remain
     engine::Ref<engine::GameObject> _finishBody;   // the panel once all are done
     engine::Ref<Base_Zumbrel> playerBase;
-
-    // Looks up the display name and icon of an item id for its reward card.
-    struct ItemLook {
-        foundation::LanguageDirectory name;
-        std::string icon;
-    };
-    std::function<ItemLook(const std::string&)> itemLook;
-    // Gives a hand-held item by id (the inventory: an id owned already is not added twice).
-    std::function<void(const std::string&)> giveItem;
 
     // Picks the current level from the save and rebuilds the panel.
     void Init();

@@ -21,15 +21,17 @@ void RequirementView::SetData(ZumbrelPtr required, bool isUnlock) {
     }
 }
 
-void UnlockItemView::SetData(const std::string& itemId, const foundation::LanguageDirectory& itemName,
-                             const std::string& icon) {
-    item = itemId;
-    if (item.empty()) {
+void UnlockItemView::SetData(ItemPtr given) {
+    item = std::move(given);
+    if (!item) {
         world().Destroy(gameObject());
         return;
     }
-    if (engine::Text* name = _itemName.Get()) name->SetText(foundation::UTF_Zumbrel::ReadLanguageDirectory(itemName));
-    if (engine::Image* image = _itemIcon.Get(); image && !icon.empty()) image->sprite = icon;
+    if (engine::Text* name = _itemName.Get()) name->SetText(foundation::UTF_Zumbrel::ReadLanguageDirectory(item->itemName));
+    if (engine::Image* image = _itemIcon.Get()) {
+        if (!item->icon.empty()) image->sprite = item->icon;
+        image->color = item->color;
+    }
 }
 
 void OtherView::SetData(int32_t amount) {

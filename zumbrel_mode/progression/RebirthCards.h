@@ -4,12 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "foundation/texts/LanguageDirectory.h"
 #include "zumbrel_mode/creatures/Zumbrel.h"
+#include "zumbrel_mode/items/Item.h"
 
 namespace engine {
 class Image;
@@ -30,12 +29,12 @@ public:
 
 class UnlockItemView final : public engine::Behaviour {
 public:
-    std::string item;  // the item's id
+    ItemPtr item;
     engine::Ref<engine::Text> _itemName;
     engine::Ref<engine::Image> _itemIcon;
 
-    // The item's localised name and icon; an empty id removes the card.
-    void SetData(const std::string& itemId, const foundation::LanguageDirectory& itemName, const std::string& icon);
+    // The item's localised name and icon; no item removes the card.
+    void SetData(ItemPtr given);
 };
 
 class OtherView final : public engine::Behaviour {

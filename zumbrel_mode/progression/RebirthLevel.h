@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "zumbrel_mode/creatures/Zumbrel.h"
+#include "zumbrel_mode/items/Item.h"
 
 namespace zumbrel {
 
@@ -17,7 +17,7 @@ struct RebirthLevel {
     int32_t addLaserWallTime = 0;   // seconds added to the base lock's length
     int32_t needMoney = 0;          // the goal the panel's money bar shows (not required)
     std::vector<ZumbrelPtr> needZumbrels;  // must stand on the base; an empty entry counts as present
-    std::vector<std::string> giveItem;     // hand-held item ids given; empty entries are skipped
+    std::vector<ItemPtr> giveItem;         // hand-held items given; empty entries are skipped
     bool addNewFloor = false;       // opens the base's second floor
 };
 

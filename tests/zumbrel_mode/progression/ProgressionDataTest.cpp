@@ -5,6 +5,7 @@
 #include "engine/platform/Json.h"
 #include "tests/support/LogSink.h"
 #include "zumbrel_mode/creatures/ZumbrelCatalog.h"
+#include "zumbrel_mode/items/ItemCatalog.h"
 #include "zumbrel_mode/progression/ProgressionData.h"
 
 namespace {
@@ -20,6 +21,12 @@ std::vector<ZumbrelPtr> Creatures() {
     return {a, b};
 }
 
+zumbrel::ItemPtr Bat() {
+    auto bat = std::make_shared<zumbrel::Item>();
+    bat->id = "bat";
+    return bat;
+}
+
 engine::json::Json Json(const char* text) { return *engine::json::Parse(text); }
 
 TEST(ProgressionDataTest, ABadEntryIsNamedAndLeftOutAndTheRestLoads) {
@@ -27,10 +34,11 @@ TEST(ProgressionDataTest, ABadEntryIsNamedAndLeftOutAndTheRestLoads) {
     auto levels = ProgressionData::RebirthFromJson(
         Json(R"({"levels": [{"level": 0, "needZumbrels": ["alpha", "ALPHA", "nobody"], "giveItem": ["bat", "ghost"]},
                             {"needZumbrels": []}, "no level", {"level": 2, "addMoney": -5}, {"level": 3}]})"),
-        "rebirth.json", Creatures(), [](const std::string& id) { return id == "bat"; });
+        "rebirth.json", Creatures(), {Bat()});
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].needZumbrels.size(), 1u);
-    EXPECT_EQ(levels[0].giveItem, (std::vector<std::string>{"bat"}));
+    ASSERT_EQ(levels[0].giveItem.size(), 1u);
+    EXPECT_EQ(levels[0].giveItem[0]->id, "bat");
     EXPECT_EQ(levels[1].level, 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "rebirth.json: level #0: \"needZumbrels\" names no creature (\"nobody\")"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "rebirth.json: level #0: \"giveItem\" names no item (\"ghost\")"));
@@ -63,7 +71,9 @@ TEST(ProgressionDataTest, TheGamesFilesLoadWithoutAnError) {
     zumbrel::ZumbrelCatalog catalog = zumbrel::ZumbrelCatalog::Load(zumbrel::ZumbrelCatalog::DefaultFile());
     std::vector<ZumbrelPtr> all(catalog.allZumbrels.begin(), catalog.allZumbrels.end());
     auto index = ProgressionData::LoadIndex(ProgressionData::DataFile("index.json"), all);
-    auto levels = ProgressionData::LoadRebirthLevels(ProgressionData::DataFile("rebirth.json"), all);
+    zumbrel::ItemCatalog items = zumbrel::ItemCatalog::LoadFolder(zumbrel::ItemCatalog::DefaultFolder());
+    auto levels = ProgressionData::LoadRebirthLevels(ProgressionData::DataFile("rebirth.json"), all,
+                                                     {items.items.begin(), items.items.end()});
     auto events = ProgressionData::LoadEventPresets(ProgressionData::DataFile("events.json"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
     for (size_t i = 1; i < index.creatures.size(); ++i) EXPECT_FALSE(index.creatures[i].empty()) << "tab " << i;

@@ -2,9 +2,12 @@
 // device seeing a rebirth as one write.
 #include "engine/input/Input.h"
 #include "engine/platform/Json.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SaveJsonReader.h"
+#include "scenes/prefabs/ItemPrefabs.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
+#include "zumbrel_mode/items/Item.h"
 #include "zumbrel_mode/progression/Rebirth.h"
 
 namespace zumbrel_test {
@@ -40,7 +43,9 @@ protected:
             rebirth = panel->AddComponent<Rebirth>();
             rebirth->levels = levels;
             rebirth->playerBase = base;
-            rebirth->giveItem = [this](const std::string& id) { given.push_back(id); };
+            engine::GameObject* canvas = w.CreateGameObject("Canvas");
+            canvas->AddComponent<engine::RectTransform>();
+            scenes::prefabs::BuildItemHotbar(w, canvas->transform(), player);
             rebirth->_defaultBody = w.CreateGameObject("Default", panel->transform());
             rebirth->_finishBody = w.CreateGameObject("Finish", panel->transform());
             engine::GameObject* text = w.CreateGameObject("Money");
@@ -57,7 +62,11 @@ protected:
     }
 
     std::vector<RebirthLevel> levels;
-    std::vector<std::string> given;
+    zumbrel::ItemPtr spring = [] {
+        auto item = std::make_shared<zumbrel::Item>();
+        item->id = "spring_jump";
+        return item;
+    }();
     Rebirth* rebirth = nullptr;
     engine::Text* moneyText = nullptr;
 };
@@ -69,12 +78,12 @@ TEST_F(RebirthTest, ARebirthEmptiesTheBaseAndTheCoinsAndPaysTheLevelsLastingRewa
         float multiplier;
         int lockSeconds;
         bool floor;
-        std::vector<std::string> items;
+        std::vector<zumbrel::ItemPtr> items;
         int coins;  // after
         float multiplierAfter;
     };
     const Case cases[] = {
-        {"coins, multiplier, lock, floor and items", 500, 2.5f, 15, true, {"spring_jump", "", "spring_jump"}, 500, 3.5f},
+        {"coins, multiplier, lock, floor and items", 500, 2.5f, 15, true, {spring, nullptr, spring}, 500, 3.5f},
         {"nothing to give: the wallet shows the emptied coins at once", 0, 1, 0, false, {}, 0, 1},
     };
     for (const Case& c : cases) {
@@ -86,7 +95,6 @@ TEST_F(RebirthTest, ARebirthEmptiesTheBaseAndTheCoinsAndPaysTheLevelsLastingRewa
         first.addNewFloor = c.floor;
         first.giveItem = c.items;
         levels = {first, Level(1)};
-        given.clear();
         YG::YG2::StartUp(tw.world());
         YG::PlayerData& data = YG::YG2::saves.playerData;
         Build();
@@ -110,7 +118,10 @@ TEST_F(RebirthTest, ARebirthEmptiesTheBaseAndTheCoinsAndPaysTheLevelsLastingRewa
         EXPECT_FLOAT_EQ(data.laserWallBlockTime, 60.0f + float(c.lockSeconds));
         EXPECT_EQ(data.unlock2Floor, c.floor);
         EXPECT_EQ(Slot(base, groundSlots)->isUnlock, c.floor);
-        EXPECT_EQ(given, (std::vector<std::string>(c.items.empty() ? 0 : 2, "spring_jump")));
+        // The bat every player owns, then the given item once, however often the level names it.
+        std::vector<std::string> owned{"baseball_bat"};
+        if (!c.items.empty()) owned.push_back("spring_jump");
+        EXPECT_EQ(data.inventoryData.items, owned);
         EXPECT_EQ(data.level_zumbrel, 1);
         // Untouched: diamonds, wins, the collection and the events.
         EXPECT_EQ(data.wallet.diamonds, 7);
@@ -171,7 +182,7 @@ TEST_F(RebirthTest, EveryRecordWrittenAroundARebirthIsTheOneBeforeOrTheOneAfter)
     RebirthLevel first = Level(0);
     first.addMoney = 500;
     first.addNewFloor = true;
-    first.giveItem = {"spring_jump"};
+    first.giveItem = {spring};
     levels = {first, Level(1)};
     Build();
     YG::YG2::saves.playerData.wallet.money = 90'000;
