@@ -120,7 +120,7 @@ IndexPage BuildIndexPage(engine::World& world, engine::Transform* pagesRoot, con
     out.page = frame.page;
     for (int i = 0; i < 9; ++i) {
         float x = -4 * kTabPitch + kTabPitch * float(i);
-        out.tabs[size_t(i)] = ui::MakeButton(world, "Tab " + std::to_string(i), frame.panel,
+        out.tabs[size_t(i)] = ui::MakeButton(world, "IndexTab" + std::to_string(i), frame.panel,
                                              Placement::At({0.5f, 1}, {kTabWidth, 64}, {x, -150}), tabLabels[size_t(i)], 22);
     }
     engine::RectTransform* cards =
@@ -132,7 +132,7 @@ IndexPage BuildIndexPage(engine::World& world, engine::Transform* pagesRoot, con
     grid->constraintCount = 8;
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     out.cards = cards->transform();
-    out.close = ui::MakeButton(world, "CloseButton", frame.panel, Placement::At({0.5f, 0}, {360, 90}, {0, 70}),
+    out.close = ui::MakeButton(world, "IndexCloseButton", frame.panel, Placement::At({0.5f, 0}, {360, 90}, {0, 70}),
                                ui::Localized(texts, "close"));
     frame.page->gameObject()->SetActive(false);
     return out;
@@ -197,7 +197,7 @@ RebirthPage BuildRebirthPage(engine::World& world, engine::Transform* pagesRoot,
     finish->bold = true;
     out.finishBody = finish->gameObject();
     out.finishBody->SetActive(false);
-    out.close = ui::MakeButton(world, "CloseButton", frame.panel, Placement::At({0.5f, 0}, {400, 100}, {220, 80}),
+    out.close = ui::MakeButton(world, "RebirthCloseButton", frame.panel, Placement::At({0.5f, 0}, {400, 100}, {220, 80}),
                                ui::Localized(texts, "close"));
     frame.page->gameObject()->SetActive(false);
     return out;

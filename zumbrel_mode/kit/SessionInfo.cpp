@@ -101,10 +101,11 @@ void SessionInfo::ActivateBonus(BonusType_Zumbrel type) {
     switch (type) {
         case BonusType_Zumbrel::Strength:
             strengthActive = true;
-            if (!_strength) break;
-            Show(_strength, true);
-            if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(true);
-            engine::Log::Info("Strength X2 Active", this);
+            if (_strength) {
+                Show(_strength, true);
+                if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(true);
+                engine::Log::Info("Strength X2 Active", this);
+            }
             ApplyLadderX2(true);
             break;
         case BonusType_Zumbrel::LuckyX2:
