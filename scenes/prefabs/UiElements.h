@@ -80,6 +80,10 @@ struct PageFrame {
 };
 PageFrame MakePage(engine::World& world, engine::Transform* parent, const char* objectName, const char* pageName,
                    engine::Vector2 panelSize, const std::string& title);
+// A character's floating name label: a world-space text `height` metres over `root`'s origin
+// that keeps facing the camera and fades with distance.
+engine::Text* MakeNicknameLabel(engine::GameObject* root, float height);
+
 // A left-to-right slider between `minValue` and `maxValue`: track, fill and handle.
 engine::Slider* MakeSlider(engine::World& world, std::string name, engine::Transform* parent,
                            const Placement& placement, float minValue, float maxValue);
