@@ -36,6 +36,7 @@ void YG2::StartUp(engine::World& world) {
     isDataLoaded = false;
     isDataReady = false;
     onDataReady.Clear();
+    onLeaving.Clear();
     Status::SaveStatus = "Не инициализировано";
     Status::LoadStatus = "Не инициализировано";
     Status::LastSaveTime = {};
@@ -84,6 +85,14 @@ void YG2::SaveProgress() {
         return;
     }
     YGInsides::WriteProgress(now);
+}
+
+void YG2::SaveOnLeaving() {
+    if (!onLeaving.Empty()) {
+        onLeaving.Invoke();
+        SaveProgress();
+    }
+    FlushPendingSave();
 }
 
 void YG2::FlushPendingSave() {
