@@ -31,7 +31,7 @@ struct ZumbrelSceneActors {
 struct ZumbrelSceneContent {
     zumbrel::ZumbrelManager* manager = nullptr;
     zumbrel::Base_Zumbrel* playerBase = nullptr;
-    std::vector<zumbrel::Base_Zumbrel*> botBases;  // six, the first ones owned by the bots given
+    std::vector<zumbrel::Base_Zumbrel*> botBases;  // eight, the first ones owned by the bots given
 };
 
 ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const ZumbrelSceneActors& actors);
