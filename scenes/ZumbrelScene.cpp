@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/controls/OnScreenButton.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
@@ -30,6 +31,7 @@ constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, 
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
 constexpr int kBotCount = 8;  // each gets a base of its own
 const engine::Vector3 kGroundSize{120, 1, 120};
+const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
 
 }  // namespace
 
@@ -41,6 +43,8 @@ void BuildZumbrelScene(engine::World& world) {
     stageSettings.groundSize = kGroundSize;
     Stage stage = BuildStage(world, stageSettings);
     stage.ground->AddComponent<engine::BoxCollider>();
+    // Bases and creatures are seen from every side: the shaded sides stay readable.
+    world.GetSystem<engine::RenderSettings>().ambientLight = kAmbient;
 
     // The creature-scene kit: world constants, texts, interface sounds, pages, pause, settings, toast.
     SceneKitSettings kitSettings;
