@@ -134,6 +134,7 @@ void Base_Zumbrel::SaveSlots() {
 void Base_Zumbrel::OnDestroy() {
     if (leavingConnection_) YG::YG2::onLeaving.Unsubscribe(leavingConnection_);
     leavingConnection_ = {};
+    DropMerge();
 }
 
 // ---- lock -------------------------------------------------------------------------------------------
