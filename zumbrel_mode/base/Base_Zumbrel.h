@@ -159,8 +159,6 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    // A base removed on its own gives up its merge (Base_Zumbrel_Merging.cpp).
-    void DropMerge();
     // A running merge: what it takes away and what it gives. Its saves are held until it ends.
     struct Merge {
         bool superMutant = false;  // three mutants -> a super mutant; otherwise five or more -> a mutant
