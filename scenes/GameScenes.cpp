@@ -1,17 +1,21 @@
 #include "scenes/GameScenes.h"
 
+#include <string>
+
 #include "engine/core/World.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
 #include "foundation/creature_kit/Settings_Zumbrel.h"
 #include "foundation/kit/SceneIndex.h"
 #include "foundation/kit/Settings.h"
 #include "foundation/save/YG2Initializer.h"
+#include "foundation/targets/RewardRequests.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "services/rewards/RewardedAD.h"
 
 namespace scenes {
 namespace {
@@ -67,6 +71,10 @@ const char* SceneName(int buildIndex) {
 }
 
 void RegisterGameScenes(engine::World& world) {
+    // The modes' reward buttons ask RewardedAD, made when a run starts without the boot scene.
+    foundation::SetRewardRequestHandler([](const std::string& rewardId) {
+        if (services::RewardedAD* rewarded = services::RewardedAD::Instance()) rewarded->MyRewardAdvShow(rewardId);
+    });
     for (int i = 0; i < kSceneCount; ++i) {
         void (*build)(engine::World&) = IsReserved(i)         ? BuildBareScene
                                      : IsCreatureScene(i) ? BuildBareCreatureScene

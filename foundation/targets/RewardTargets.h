@@ -102,6 +102,16 @@ public:
     virtual void PickUpMeme() = 0;
 };
 
+// The hub's clothes (ClothManager): rewards grant clothing items by id.
+class IClothManager {
+public:
+    virtual ~IClothManager() = default;
+    virtual bool HasCloth(int id) const = 0;
+    // Adds the item to the owned clothes (nothing when owned); with equip, dresses the player too.
+    // Not saved by itself.
+    virtual void AddCloth(int id, bool equip) = 0;
+};
+
 // A chain of free presents; each mode has its own (the tag tells them apart).
 template <class Tag>
 class IPresents {
