@@ -6,7 +6,7 @@
 
 namespace foundation {
 
-void PresentView::Awake() {
+void PresentView::Start() {
     if (engine::Button* button = _button.Get())
         button->onClick.AddListener([self = engine::Ref<PresentView>(this)] {
             if (PresentView* view = self.Get()) view->Action();

@@ -31,7 +31,7 @@ public:
     // Sets isUnlock and hides the overlay.
     void Unlock();
 
-    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace foundation
