@@ -15,7 +15,9 @@
 #include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "services/rewards/RewardedAD.h"
+#include "services/tools/SaveInfoGUI.h"
 
 namespace scenes {
 namespace {
@@ -50,6 +52,12 @@ void BuildBareCreatureScene(engine::World& world) {
         kit.settings;
 }
 
+// The hub (build index 2): the hub-era stage and kit with the services' pieces.
+void BuildHubScene(engine::World& world) {
+    BuildBareHubEraScene(world);
+    BuildHubServices(world, nullptr);
+}
+
 bool IsCreatureScene(int buildIndex) {
     switch (SceneIndex(buildIndex)) {
         case SceneIndex::Zumbrel:
@@ -72,6 +80,8 @@ const char* SceneName(int buildIndex) {
 
 void RegisterGameScenes(engine::World& world) {
     // The modes' reward buttons ask RewardedAD, made when a run starts without the boot scene.
+    // The save-status window makes itself once the run's first scene has loaded.
+    world.sceneLoaded().Subscribe([&world](int) { services::SaveInfoGUI::CreateGUI(world); });
     foundation::SetRewardRequestHandler([](const std::string& rewardId) {
         if (services::RewardedAD* rewarded = services::RewardedAD::Instance()) rewarded->MyRewardAdvShow(rewardId);
     });
@@ -82,6 +92,7 @@ void RegisterGameScenes(engine::World& world) {
         world.RegisterScene(i, kNames[i], build);
     }
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
+    world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
 }

@@ -14,6 +14,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelSceneContent.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/kit/StealRules.h"
@@ -26,6 +27,7 @@ constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, 
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
 const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
 const engine::Vector3 kGroundSize{120, 1, 120};
+constexpr int kAdBreakSeconds = 420;  // of play between the creature mode's ad breaks
 
 }  // namespace
 
@@ -66,7 +68,9 @@ void BuildZumbrelScene(engine::World& world) {
         players->allPlayers.emplace_back(actors.bots.back());
     }
     // The mode itself: bonuses, market, bases.
-    BuildZumbrelSceneContent(world, actors);
+    const ZumbrelSceneContent content = BuildZumbrelSceneContent(world, actors);
+    BuildRewardStands(world, content.botBases);
+    BuildCreatureAdBreak(world, kAdBreakSeconds);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;
