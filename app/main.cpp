@@ -21,7 +21,13 @@ int main(int argc, char** argv) {
     engine::AppOptions opt;
     CLI::App cli{"zumbrel: a 3D action and collection game"};
     cli.add_flag("--headless", opt.headless, "Run without a window, at a fixed 60 frames per second");
-    cli.add_option("--scene", opt.scene, "Build index of the scene to start (0-22)")->check(CLI::Range(0, 22));
+    CLI::Option* scene = cli.add_option("--scene", opt.scene,
+                                        "Build index of the scene to start in, as a player arriving there (0-22)")
+                             ->check(CLI::Range(0, 22));
+    int bareScene = -1;
+    cli.add_option("--bare-scene", bareScene, "Build index of a scene to build alone, without the boot scene's services")
+        ->check(CLI::Range(0, 22))
+        ->excludes(scene);
     cli.add_option("--seconds", opt.seconds, "Seconds of game time to run, then exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--input", opt.inputScript, "Timed input script played into the run");
     cli.add_option("--data-dir", opt.dataDir, "Folder for the saved preferences and the analytics log");
@@ -40,6 +46,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
         return 2;
+    }
+    if (bareScene >= 0) {
+        opt.scene = bareScene;
+        opt.bareScene = true;
     }
     if (!opt.inputScript.empty() && !std::filesystem::is_regular_file(opt.inputScript)) {
         std::fprintf(stderr, "zumbrel: cannot read the input script %s\n", opt.inputScript.c_str());
@@ -70,6 +80,7 @@ int main(int argc, char** argv) {
     desk.screenshotPath = opt.screenshot;
     desk.seconds = opt.seconds;
     desk.scene = opt.scene;
+    desk.bareScene = opt.bareScene;
     desk.inputScript = opt.inputScript;
     desk.frameStats = opt.frameStats;
     desk.spriteFolder = std::string(ZUMBREL_DATA_DIR) + "/sprites";

@@ -21,6 +21,8 @@
 #include "foundation/controls/WorldLabelFade.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/texts/TextCatalog.h"
+#include "scenes/prefabs/UiElements.h"
+#include "zumbrel_mode/base/BaseOwnerSign.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/CollectBalanceTrigger.h"
 #include "zumbrel_mode/base/LockBaseTrigger.h"
@@ -52,6 +54,15 @@ constexpr engine::Color kLaserColor{1, 0.15f, 0.2f, 0.6f};
 constexpr engine::Color kSlotColor{0.85f, 0.85f, 0.9f, 1};
 constexpr engine::Color kPadColor{0.35f, 0.85f, 0.45f, 1};
 constexpr engine::Color kLockPadColor{0.95f, 0.35f, 0.35f, 1};
+constexpr engine::Color kOwnWallColor{0.98f, 0.68f, 0.3f, 1};  // the real player's shirt, lighter
+constexpr engine::Color kOwnSignColor{0.9f, 0.45f, 0.1f, 1};
+constexpr engine::Color kSignColor{0.2f, 0.22f, 0.3f, 1};
+
+engine::MaterialPropertyBlock ColorBlock(const engine::Color& color) {
+    engine::MaterialPropertyBlock block;
+    block.SetColor(engine::ShaderProperty::ColorId(), color);
+    return block;
+}
 
 GameObject* Child(World& world, Transform* parent, const std::string& name, const Vector3& localPosition) {
     GameObject* go = world.CreateGameObject(name, parent);
@@ -66,9 +77,7 @@ GameObject* Shape(World& world, Transform* parent, engine::PrimitiveType type, c
     go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(localPosition);
     go->transform()->SetLocalScale(scale);
-    engine::MaterialPropertyBlock block;
-    block.SetColor(engine::ShaderProperty::ColorId(), color);
-    go->GetComponent<engine::MeshRenderer>()->SetPropertyBlock(block);
+    go->GetComponent<engine::MeshRenderer>()->SetPropertyBlock(ColorBlock(color));
     return go;
 }
 
@@ -305,6 +314,22 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
         wall->layer = wallLayer;
         wall->SetActive(false);
     }
+
+    // Whose base: the real player's stands out in its own colour, every base names its owner
+    // on a sign over the opening.
+    bool own = layout.owner && layout.owner->thisRealPlayer;
+    if (own)
+        for (const char* wallName : {"Back Wall", "Left Wall", "Right Wall", "Front Wall L", "Front Wall R"})
+            if (Transform* w = at->Find(std::string(wallName) + "/Mesh"))
+                w->gameObject()->GetComponent<engine::MeshRenderer>()->SetPropertyBlock(ColorBlock(kOwnWallColor));
+    GameObject* sign = Child(world, at, "Owner Sign", {0, M::wallHeight + 0.75f, M::halfDepth + 0.35f});
+    Shape(world, sign->transform(), engine::PrimitiveType::Cube, "Board", {0, 0, 0}, {2 * M::openingHalf + 1, 1.3f, 0.2f},
+          own ? kOwnSignColor : kSignColor);
+    auto* ownerSign = sign->AddComponent<zumbrel::BaseOwnerSign>();
+    ownerSign->owner = layout.owner;
+    ownerSign->ownCaption = ui::Localized(texts, "ownBaseSign");
+    ownerSign->caption = MakeWorldLabel(world, sign->transform(), {0, 0, 0.2f}, "Caption", 0.8f);
+    sign->AddComponent<foundation::WorldLabelFade>()->fadeEnd = 60;
 
     // The theft siren.
     auto* siren = root->AddComponent<engine::AudioSource>();

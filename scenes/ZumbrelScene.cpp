@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/controls/OnScreenButton.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
 #include "foundation/creature_kit/Settings_Zumbrel.h"
 #include "foundation/kit/Page.h"
@@ -13,10 +16,12 @@
 #include "foundation/wallets/SessionData.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/kit/StealRules.h"
 
 namespace scenes {
@@ -27,6 +32,7 @@ constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, 
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
 const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
 const engine::Vector3 kGroundSize{120, 1, 120};
+const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
 constexpr int kAdBreakSeconds = 420;  // of play between the creature mode's ad breaks
 
 }  // namespace
@@ -39,6 +45,8 @@ void BuildZumbrelScene(engine::World& world) {
     stageSettings.groundSize = kGroundSize;
     Stage stage = BuildStage(world, stageSettings);
     stage.ground->AddComponent<engine::BoxCollider>();
+    // Bases and creatures are seen from every side: the shaded sides stay readable.
+    world.GetSystem<engine::RenderSettings>().ambientLight = kAmbient;
 
     // The creature-scene kit: world constants, texts, interface sounds, pages, pause, settings, toast.
     SceneKitSettings kitSettings;
@@ -54,6 +62,8 @@ void BuildZumbrelScene(engine::World& world) {
     prefabs::ZumbrelPlayerRig player = prefabs::BuildZumbrelRealPlayer(world, playerSettings);
     prefabs::BuildZumbrelCamera(world, player);
     prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
+    player.player->combat->_buttonAttack = hud.attack->gameObject();
+    prefabs::BuildItemHotbar(world, hud.canvas->transform(), player.player);
     kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     // The touch controls make room for the kit's pages as its own HUD does.
     kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);

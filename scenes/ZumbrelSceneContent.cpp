@@ -41,13 +41,10 @@ constexpr float kBotWaitDistance = 11;  // metres in front of its base's opening
 zumbrel::Carry* EnsureHands(zumbrel::Player_Zumbrel* participant) {
     if (auto* hands = participant->GetComponent<zumbrel::Carry>()) return hands;
     auto* hands = participant->gameObject()->AddComponent<zumbrel::Carry>();
-    engine::Transform* hand = participant->hand.Get();
-    if (!hand) {
-        engine::GameObject* point = participant->world().CreateGameObject("Carry Point", participant->transform());
-        point->transform()->SetLocalPosition({0, 1.1f, 0.9f});
-        hand = point->transform();
-    }
-    hands->_handPoint = hand;
+    // The creature rides in front of the chest, apart from the hand that holds the items.
+    engine::GameObject* point = participant->world().CreateGameObject("Carry Point", participant->transform());
+    point->transform()->SetLocalPosition({0, 1.1f, 0.9f});
+    hands->_handPoint = point->transform();
     return hands;
 }
 

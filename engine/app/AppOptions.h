@@ -9,6 +9,7 @@ namespace engine {
 struct AppOptions {
     bool headless = false;
     int scene = 0;               // build index to start
+    bool bareScene = false;      // --bare-scene: build it alone, without the boot scene's services
     double seconds = 0;          // game seconds to run; 0 on the desktop: until closed
     std::string inputScript;     // timed input events (headless)
     std::string dataDir;         // preferences and analytics log; default: the user's data folder

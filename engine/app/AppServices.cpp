@@ -7,8 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "engine/platform/MemoryPreferencesStore.h"
-#include "engine/platform/SqlitePreferencesStore.h"
+#include "engine/platform/PreferencesFile.h"
 #include "engine/platform/SystemClock.h"
 
 namespace engine {
@@ -17,18 +16,10 @@ bool InstallAppServices(World& world, const AppOptions& options, std::string* er
     std::optional<DataFolder> folder = DataFolder::Prepare(options.dataDir, error);
     if (!folder) return false;
 
-    std::shared_ptr<PreferencesStore> prefs;
-    const std::string prefsPath = folder->File(SqlitePreferencesStore::kDefaultFileName).string();
-    if (auto sqlite = SqlitePreferencesStore::Open(prefsPath)) {
-        prefs = std::move(sqlite);
-    } else {
-        // Open has logged why.
-        Log::Warning("Preferences are kept in memory for this run and will not be saved; " + prefsPath +
-                     " is left as it was");
-        prefs = std::make_shared<MemoryPreferencesStore>();
-    }
-
     auto clock = std::make_shared<SystemClock>();
+    const std::string prefsPath = folder->File(SqlitePreferencesStore::kDefaultFileName).string();
+    std::shared_ptr<PreferencesStore> prefs = OpenPreferencesFile(prefsPath, clock->Now()).store;
+
     uint64_t seed = options.seed;
     if (seed == 0) {
         // Ticks change every 100 ns; mix them so nearby starts give unrelated sequences.

@@ -11,8 +11,9 @@ class World;
 
 // Sets these services of `world` (types as GetService<T> finds them):
 //   DataFolder         --data-dir, else the user's data folder, created when missing;
-//   PreferencesStore   prefs.sqlite3 in that folder; when the file cannot be opened, a warning
-//                      and a store in memory for this run (the file is left as it was);
+//   PreferencesStore   prefs.sqlite3 in that folder (see OpenPreferencesFile: a damaged file is
+//                      kept aside and a fresh one opened; with no usable file at all, a store
+//                      whose writes fail, so saves report that nothing was saved);
 //   Clock              the system clock;
 //   DeviceLanguage     --lang, else the locale;
 //   Random             seeded by --seed, or from the clock when it is 0.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/FirstScene.h"
 #include "engine/app/RunInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,7 +16,7 @@ int RunHeadless(World& world, const AppOptions& options) {
     if (!LoadRunInputScript(options.inputScript, script)) return 2;
 
     world.SetFrameSeconds(1.0f / 60.0f);
-    if (!world.OpenScene(options.scene)) return 2;
+    if (!OpenFirstScene(world, options.scene, options.bareScene)) return 2;
     Log::Info(fmt::format("Headless run of scene {} ({}) for {} s", options.scene, world.activeSceneName(),
                           options.seconds));
     StartRunInput(world, script);

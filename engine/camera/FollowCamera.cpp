@@ -1,8 +1,13 @@
 #include "engine/camera/FollowCamera.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/camera/CameraSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -30,6 +35,7 @@ void FollowCamera::OnEnable() {
     CameraSystem& cs = world().GetSystem<CameraSystem>();
     stamp_ = cs.NextStamp();
     hasState_ = false;
+    pulledDistance_ = -1;
     cs.Register(this);
 }
 
@@ -73,7 +79,38 @@ void FollowCamera::UpdatePose(float deltaSeconds) {
         Vector3 d = aim->GetPosition() - position_;
         if (math::SqrMagnitude(d) > 1e-10f) rotation_ = math::LookRotation(d);
     }
-    transform()->SetPositionAndRotation(position_, rotation_);
+    shown_ = position_;
+    if (const Transform* target = avoidObstacles ? follow.Get() : nullptr) {
+        Vector3 from = target->GetPosition();
+        Vector3 offset = position_ - from;
+        float length = math::Magnitude(offset);
+        if (length > 1e-4f) {
+            Vector3 direction = offset / length;
+            float clear = ClearDistance(from, direction, length);
+            // In at once in front of a wall; back out slowly once the view is clear.
+            if (pulledDistance_ < 0 || clear < pulledDistance_)
+                pulledDistance_ = clear;
+            else
+                pulledDistance_ += (clear - pulledDistance_) * DampFraction(obstacleRecoverSeconds, deltaSeconds);
+            if (pulledDistance_ >= length - 1e-3f) pulledDistance_ = length;
+            shown_ = from + direction * pulledDistance_;
+        }
+    }
+    transform()->SetPositionAndRotation(shown_, rotation_);
+}
+
+float FollowCamera::ClearDistance(const Vector3& from, const Vector3& direction, float length) const {
+    std::array<RaycastHit, 8> hits;
+    int n = Physics::RaycastNonAlloc(world(), from, direction, hits, length + obstacleMargin, obstacleLayers,
+                                     QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < n; ++i) {
+        const RaycastHit& hit = hits[size_t(i)];
+        const GameObject* go = hit.gameObject();
+        // Bodies and characters move through the view; only still things block it.
+        if (!go || hit.rigidbody() || go->GetComponent<CharacterController>()) continue;
+        return std::clamp(hit.distance - obstacleMargin, 0.0f, length);
+    }
+    return length;
 }
 
 }  // namespace engine

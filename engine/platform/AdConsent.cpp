@@ -1,8 +1,19 @@
 #include "engine/platform/AdConsent.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
+#include "engine/platform/PreferencesStore.h"
 
 namespace engine {
+
+namespace {
+constexpr const char* kGranted = "granted";
+constexpr const char* kRefused = "refused";
+}  // namespace
+
+PreferencesStore* AdConsent::AnswerStore() const {
+    return network_.config().rememberConsent ? network_.world().GetService<PreferencesStore>() : nullptr;
+}
 
 void AdConsent::ApplyConfig(const AdNetworkConfig& config) {
     ++generation_;
@@ -11,6 +22,14 @@ void AdConsent::ApplyConfig(const AdNetworkConfig& config) {
     formCallback_ = nullptr;
     status_ = config.consentStored ? ConsentStatus::Obtained : ConsentStatus::Unknown;
     canRequestAds_ = config.consentStored;
+    // An answer the player gave in an earlier run stands; the form is not asked again.
+    if (const PreferencesStore* store = config.rememberConsent ? network_.world().GetService<PreferencesStore>() : nullptr) {
+        const std::string answer = store->GetString(kStoredAnswerKey);
+        if (answer == kGranted || answer == kRefused) {
+            status_ = ConsentStatus::Obtained;
+            canRequestAds_ = answer == kGranted;
+        }
+    }
 }
 
 void AdConsent::Update(const ConsentRequestParameters&, ConsentCallback onUpdated) {
@@ -62,6 +81,7 @@ void AdConsent::AnswerForm(bool granted) {
     if (!formShowing_) return;
     status_ = ConsentStatus::Obtained;
     canRequestAds_ = granted;
+    if (PreferencesStore* store = AnswerStore()) store->SetString(kStoredAnswerKey, granted ? kGranted : kRefused);
     formShowing_ = false;
     ++formSerial_;
     ConsentCallback callback = std::move(formCallback_);
@@ -72,6 +92,7 @@ void AdConsent::AnswerForm(bool granted) {
 }
 
 void AdConsent::Reset() {
+    if (PreferencesStore* store = AnswerStore()) store->DeleteKey(kStoredAnswerKey);
     ++generation_;
     ++formSerial_;
     status_ = ConsentStatus::Unknown;

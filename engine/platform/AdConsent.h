@@ -10,6 +10,7 @@
 namespace engine {
 
 class AdNetwork;
+class PreferencesStore;
 struct AdNetworkConfig;
 
 enum class ConsentStatus : uint8_t {
@@ -52,7 +53,13 @@ public:
     // Engine internal: the start state of a configuration (stored consent or none).
     void ApplyConfig(const AdNetworkConfig& config);
 
+    // Where a remembered answer is kept in the preferences store: "granted" or "refused".
+    static constexpr const char* kStoredAnswerKey = "AdConsent_Answer";
+
 private:
+    // The world's preferences store when answers are remembered, else null.
+    PreferencesStore* AnswerStore() const;
+
     AdNetwork& network_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     bool canRequestAds_ = false;

@@ -19,6 +19,10 @@ std::string AdError::ToString() const { return fmt::format("{} (code {})", messa
 std::optional<AdNetworkConfig> AdNetworkConfig::ForRun(std::string_view mode, bool headless) {
     AdNetworkConfig config;
     config.closesByItself = headless;
+    if (!headless) {
+        config.consentForm = FormAnswer::Never;
+        config.rememberConsent = true;
+    }
     if (mode == "fill") return config;
     if (mode == "fail") {
         config.SetAllLoads({Answer::Fail, 1.0, AdError{3, "No fill."}});
@@ -29,7 +33,7 @@ std::optional<AdNetworkConfig> AdNetworkConfig::ForRun(std::string_view mode, bo
         return config;
     }
     if (mode == "no-consent") {
-        config.consentForm = FormAnswer::Refuse;
+        if (headless) config.consentForm = FormAnswer::Refuse;
         return config;
     }
     return std::nullopt;

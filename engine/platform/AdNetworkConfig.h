@@ -38,12 +38,15 @@ struct AdNetworkConfig {
 
     // ---- consent ----
     bool consentStored = false;      // consent given in an earlier run: ads may be requested from the start
+    // The player's answer to the form is kept in the world's preferences store and found at the
+    // next start, so the form is not asked again (the desktop); headless runs answer by --ads.
+    bool rememberConsent = false;
     bool consentRequired = true;     // the update reports that the form is needed
     Answer consentUpdate = Answer::Succeed;
     double consentUpdateSeconds = 0.2;
     AdError consentUpdateError{1, "Consent information is not available."};
     FormAnswer consentForm = FormAnswer::Grant;
-    double consentFormSeconds = 1.0;  // until the form answers by itself
+    double consentFormSeconds = 1.0;  // until the form answers by itself (Grant, Refuse)
     AdError consentFormError{2, "The consent form could not be shown."};
 
     // ---- loads, per format (indexed by AdFormat) ----
@@ -71,7 +74,8 @@ struct AdNetworkConfig {
     // The behaviour of a named mode of the program: "fill" (everything works), "fail" (every load
     // fails with "No fill."), "timeout" (the network never finishes its start-up), "no-consent"
     // (the user refuses the consent form). nullopt for another name. Headless runs close shown ads
-    // by themselves; the desktop waits for the overlay's close button.
+    // by themselves and answer the consent form as the mode says; the desktop waits for the
+    // overlay's close button and for the player's answer to the form, which it remembers.
     static std::optional<AdNetworkConfig> ForRun(std::string_view mode, bool headless);
 };
 

@@ -1,6 +1,9 @@
 #include "engine/platform/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -54,9 +57,94 @@ std::string Dump(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+// Follows a text character by character: whether the character read last lay inside a string
+// (its quotes included), so that the scans below see only the structure.
+class StringTracker {
+public:
+    bool InString(char c) {
+        if (inString_) {
+            if (escaped_)
+                escaped_ = false;
+            else if (c == '\\')
+                escaped_ = true;
+            else if (c == '"')
+                inString_ = false;
+            return true;
+        }
+        inString_ = c == '"';
+        return inString_;
+    }
+
+private:
+    bool inString_ = false;
+    bool escaped_ = false;
+};
+
+// Deepest nesting of arrays and objects in `text` (brackets inside strings do not count); stops
+// counting once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    StringTracker strings;
+    for (char c : text) {
+        if (strings.InString(c)) continue;
+        if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// `text` with every number too large for a double (outside strings) replaced by null.
+std::string NullOverflowingNumbers(std::string_view text) {
+    constexpr std::string_view kNumberChars = "0123456789+-.eE";
+    std::string out;
+    out.reserve(text.size());
+    StringTracker strings;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (strings.InString(c) || (c != '-' && (c < '0' || c > '9'))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && kNumberChars.find(text[end]) != std::string_view::npos) ++end;
+        const std::string token(text.substr(i, end - i));
+        out += std::isinf(std::strtod(token.c_str(), nullptr)) ? std::string("null") : token;
+        i = end;
+    }
+    return out;
+}
+
+constexpr int kNumberOverflowError = 406;
+
+}  // namespace
+
 std::optional<Json> Parse(std::string_view text, std::string* error) {
+    if (NestingDepth(text, kMaxParseDepth) > kMaxParseDepth) {
+        if (error) *error = "the text nests arrays and objects deeper than " + std::to_string(kMaxParseDepth) + " levels";
+        return std::nullopt;
+    }
+    // A number beyond the range of a double reads as null, so only its own member takes its
+    // default.
     try {
         return Json::parse(text);
+    } catch (const Json::out_of_range& e) {
+        if (e.id == kNumberOverflowError) {
+            try {
+                return Json::parse(NullOverflowingNumbers(text));
+            } catch (const Json::exception& again) {
+                if (error) *error = again.what();
+                return std::nullopt;
+            }
+        }
+        if (error) *error = e.what();
+        return std::nullopt;
     } catch (const Json::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;

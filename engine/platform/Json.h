@@ -17,7 +17,13 @@ using Json = nlohmann::ordered_json;
 
 // Indented text (4 spaces); invalid UTF-8 in strings becomes U+FFFD.
 std::string Dump(const Json& value, int indent = 4);
-// nullopt (and `error` filled) when the text does not parse.
+// Parse refuses texts that nest arrays and objects deeper than this: far beyond any record of the
+// game, and shallow enough that reading and freeing the value stays well within the stack.
+constexpr int kMaxParseDepth = 256;
+
+// nullopt (and `error` filled) when the text does not parse or nests deeper than kMaxParseDepth.
+// A number too large for a double (1e400) reads as null, so a tolerant read of its member keeps
+// the default while the rest of the text still counts.
 std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
 // A float stored as the double nearest its shortest decimal form, so it is written as "0.1".

@@ -1,5 +1,7 @@
 #include "engine/platform/MemoryPreferencesStore.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 bool MemoryPreferencesStore::SetString(std::string_view key, std::string_view value) {
@@ -39,6 +41,14 @@ std::optional<PreferenceKind> MemoryPreferencesStore::KindOf(std::string_view ke
     const Value* v = Find(key);
     if (!v) return std::nullopt;
     return PreferenceKind(v->index());
+}
+
+std::optional<std::string> MemoryPreferencesStore::RawText(std::string_view key) const {
+    const Value* v = Find(key);
+    if (!v) return std::nullopt;
+    if (const std::string* s = std::get_if<std::string>(v)) return *s;
+    if (const int64_t* i = std::get_if<int64_t>(v)) return std::to_string(*i);
+    return fmt::format("{}", std::get<float>(*v));
 }
 
 bool MemoryPreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }

@@ -27,6 +27,7 @@ public:
     int64_t GetInt(std::string_view key, int64_t defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0) const override;
     std::optional<PreferenceKind> KindOf(std::string_view key) const override;
+    std::optional<std::string> RawText(std::string_view key) const override;
 
     bool HasKey(std::string_view key) const override;
     bool DeleteKey(std::string_view key) override;

@@ -28,6 +28,9 @@ public:
     virtual int64_t GetInt(std::string_view key, int64_t defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
     virtual std::optional<PreferenceKind> KindOf(std::string_view key) const = 0;
+    // The stored value as text, whatever its kind (a number in its shortest form, a row of a kind
+    // this game does not write as the file holds it); none for a missing key.
+    virtual std::optional<std::string> RawText(std::string_view key) const = 0;
 
     virtual bool HasKey(std::string_view key) const = 0;
     virtual bool DeleteKey(std::string_view key) = 0;

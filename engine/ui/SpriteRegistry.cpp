@@ -5,8 +5,10 @@ namespace engine {
 SpriteRegistry::SpriteRegistry() {
     Add({"coin", 64, 64});
     Add({"diamond", 64, 64});
+    Add({"win", 64, 64});
     AddToSheet(kDefaultSheet, "coin");
     AddToSheet(kDefaultSheet, "diamond");
+    AddToSheet(kDefaultSheet, "win");
     MapCharacter(kCoinCharacter, "coin");
     MapCharacter(kDiamondCharacter, "diamond");
 }

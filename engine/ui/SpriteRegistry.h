@@ -2,6 +2,7 @@
 // engine knows a sprite's name and pixel size; the desktop supplies the pixels by name. Sprites
 // for texts are also grouped in numbered sheets (`<sprite=N>` picks entry N of the default sheet),
 // and a few characters are drawn as sprites: U+1F601 is the "coin" icon, U+1F602 the "diamond".
+// The "win" icon (a cup) stands beside the wins count.
 #pragma once
 
 #include <string>
@@ -29,8 +30,8 @@ public:
     static constexpr char32_t kCoinCharacter = 0x1F601;
     static constexpr char32_t kDiamondCharacter = 0x1F602;
 
-    // Starts with the "coin" and "diamond" icons (64 x 64), entries 0 and 1 of the default sheet,
-    // drawn for U+1F601 and U+1F602.
+    // Starts with the "coin", "diamond" and "win" icons (64 x 64), entries 0, 1 and 2 of the
+    // default sheet; the first two are drawn for U+1F601 and U+1F602.
     SpriteRegistry();
 
     // Adds a sprite or replaces the one of that name.

@@ -68,7 +68,40 @@ void PlayerController_Zumbrel::Awake() {
         engine::Log::Error("[PlayerController_Zumbrel] The scene holds no WorldCharacteristic; gravity is 9.81", this);
 }
 
-void PlayerController_Zumbrel::Start() { currentJumpCount = defaultJumpCount; }
+void PlayerController_Zumbrel::Start() {
+    currentJumpCount = defaultJumpCount;
+}
+
+void PlayerController_Zumbrel::AttachClimbSteps(ClimbSteps* climb) { climb_ = climb; }
+
+// ---- ladders --------------------------------------------------------------------------------------
+
+ClimbSteps* PlayerController_Zumbrel::climbSteps() const { return climb_.Get(); }
+
+void PlayerController_Zumbrel::SetLadderX2(bool state) {
+    if (ClimbSteps* climb = climb_.Get()) climb->SetLadderX2(state);
+}
+void PlayerController_Zumbrel::SetWingStrength() {
+    if (ClimbSteps* climb = climb_.Get()) climb->SetWingStrength();
+}
+void PlayerController_Zumbrel::ToggleAutoClimb() {
+    if (ClimbSteps* climb = climb_.Get()) climb->ToggleAutoClimb();
+}
+void PlayerController_Zumbrel::StartAutoClimb() {
+    if (ClimbSteps* climb = climb_.Get()) climb->StartAutoClimb();
+}
+void PlayerController_Zumbrel::StopAutoClimb() {
+    if (ClimbSteps* climb = climb_.Get()) climb->StopAutoClimb();
+}
+void PlayerController_Zumbrel::BreakLadder() {
+    if (ClimbSteps* climb = climb_.Get()) climb->BreakLadder();
+}
+void PlayerController_Zumbrel::CheckLadder() {
+    if (ClimbSteps* climb = climb_.Get()) climb->CheckLadder();
+}
+void PlayerController_Zumbrel::ClimbLadder() {
+    if (ClimbSteps* climb = climb_.Get()) climb->ClimbLadder();
+}
 
 float PlayerController_Zumbrel::Gravity() const {
     const foundation::WorldCharacteristic* w = _worldCharacteristics.Get();

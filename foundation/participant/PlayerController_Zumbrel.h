@@ -101,6 +101,22 @@ public:
     // The scene's gravity for the characters, m/s².
     float Gravity() const;
 
+    // ---- ladders: the ClimbSteps beside the controller (each does nothing without one) ---------
+    // The timed strength bonus on (+5 once) or off (the 5 taken back, the strength kept >= 0.1).
+    void SetLadderX2(bool state);
+    // Ladder strength = its default + the equipped wing's multiplier.
+    void SetWingStrength();
+    // The on-screen auto-climb button.
+    void ToggleAutoClimb();
+    void StartAutoClimb();
+    void StopAutoClimb();
+    void BreakLadder();
+    void CheckLadder();
+    void ClimbLadder();
+    ClimbSteps* climbSteps() const;
+    // The ladder side introduces itself when it is created (also after the controller started).
+    void AttachClimbSteps(ClimbSteps* climb);
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #include "foundation/save/LocalStorage.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <fmt/format.h>
@@ -24,11 +25,16 @@ engine::PreferencesStore* LocalStorage::Store() {
 void LocalStorage::Reset() {
     isSaving = false;
     lastSaveTime = 0;
+    failedWritesInRow = 0;
 }
 
-double LocalStorage::SecondsUntilNextWrite(double realtimeNow) {
-    return lastSaveTime + kMinSecondsBetweenWrites - realtimeNow;
+double LocalStorage::WriteSpacing() {
+    if (failedWritesInRow <= 0) return kMinSecondsBetweenWrites;
+    const int doublings = std::min(failedWritesInRow - 1, 16);
+    return std::min(kMinSecondsBetweenWrites * double(1 << doublings), kMaxSecondsBetweenFailedWrites);
 }
+
+double LocalStorage::SecondsUntilNextWrite(double realtimeNow) { return lastSaveTime + WriteSpacing() - realtimeNow; }
 
 bool LocalStorage::SaveData(std::string_view text, double realtimeNow, std::string* error) {
     std::string message;
@@ -49,18 +55,27 @@ bool LocalStorage::SaveData(std::string_view text, double realtimeNow, std::stri
         }
         isSaving = false;
         if (message.empty()) {
+            if (failedWritesInRow > 0)
+                Log::Info(fmt::format("Saving works again after {} failed writes", failedWritesInRow));
+            failedWritesInRow = 0;
             Log::Info("Game data saved successfully");
             return true;
         }
     } else {
         message = kNoStore;
     }
-    Log::Error("Save error: " + message);
+    // One error for a run of failures; the retries that follow it wait ever longer and say less.
+    ++failedWritesInRow;
+    if (failedWritesInRow == 1)
+        Log::Error("Save error: " + message);
+    else
+        Log::Info(fmt::format("Save error again ({} in a row), next try in {} s: {}", failedWritesInRow, WriteSpacing(),
+                              message));
     if (error) *error = message;
     return false;
 }
 
-std::optional<std::string> LocalStorage::LoadData() {
+std::optional<std::string> LocalStorage::LoadData(std::string* otherKind) {
     engine::PreferencesStore* store = Store();
     if (!store) {
         Log::Error(std::string("Load error: ") + kNoStore);
@@ -68,6 +83,11 @@ std::optional<std::string> LocalStorage::LoadData() {
     }
     if (!store->HasKey(kSaveKey)) {
         Log::Info("No saved data found");
+        return std::nullopt;
+    }
+    if (store->KindOf(kSaveKey) != engine::PreferenceKind::String) {
+        if (otherKind) *otherKind = store->RawText(kSaveKey).value_or("");
+        Log::Error(fmt::format("Load error: the saved data under \"{}\" is not stored as text", kSaveKey));
         return std::nullopt;
     }
     std::string text = store->GetString(kSaveKey);

@@ -12,6 +12,8 @@
 #include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SaveJsonWriter.h"
 #include "foundation/save/YG2.h"
+#include "foundation/kit/Notices.h"
+#include "foundation/texts/UTF_Zumbrel.h"
 
 namespace YG::Insides {
 
@@ -33,11 +35,21 @@ void LoadFailed(const std::string* text, const std::string& message) {
     YG2::SetDefaultSaves();
 }
 
-bool SaveLocalFailed(const std::string& message) {
+// `logged`: the store's side has reported it already (once per run of failures).
+bool SaveLocalFailed(const std::string& message, bool logged = false) {
     Status::SaveStatus = "❌ Ошибка файла";
     Status::LastError = "SaveLocal: " + message;
-    Log::Error("SaveLocal error: " + message);
+    if (!logged) Log::Error("SaveLocal error: " + message);
     return false;
+}
+
+// The player hears once, at the first failed write of a run of failures, that progress is not
+// reaching the device.
+void TellThePlayer() {
+    foundation::Notices::ShowMessage_Zumbrel(
+        foundation::UTF_Zumbrel::ReadLanguageDirectory(foundation::LanguageDirectory{
+            "Прогресс не сохраняется на этом устройстве", "Progress is not being saved on this device",
+            "İlerleme bu cihaza kaydedilmiyor"}));
 }
 
 }  // namespace
@@ -64,7 +76,10 @@ void YGInsides::LoadLocal() {
     YG2::isDataLoaded = true;
     std::optional<std::string> text;
     try {
-        text = LocalStorage::LoadData();
+        std::string otherKind;
+        text = LocalStorage::LoadData(&otherKind);
+        if (!text && LocalStorage::HasSavedData())
+            return LoadFailed(&otherKind, "the saved data is not stored as text");
         if (!text || text->empty()) {
             Status::LoadStatus = "⚠️ Нет сохранений";
             Log::Info("No saved data found, setting default saves");
@@ -109,7 +124,8 @@ void YGInsides::WriteProgress(double realtimeNow) {
     const int32_t idBefore = YG2::saves.idSave;
     bool written = false;
     try {
-        YG2::saves.idSave = idBefore + 1;
+        // The count stops at its limit instead of turning negative (which would read as no save).
+        YG2::saves.idSave = idBefore < INT32_MAX ? idBefore + 1 : INT32_MAX;
         written = SaveLocal(realtimeNow);
         if (written) {
             Status::SaveStatus = "✅ Успешно сохранено";
@@ -140,7 +156,10 @@ bool YGInsides::SaveLocal(double realtimeNow) {
         return SaveLocalFailed(e.what());
     }
     std::string error;
-    if (!LocalStorage::SaveData(text, realtimeNow, &error)) return SaveLocalFailed(error);
+    if (!LocalStorage::SaveData(text, realtimeNow, &error)) {
+        if (LocalStorage::failedWritesInRow == 1) TellThePlayer();
+        return SaveLocalFailed(error, true);
+    }
     Status::SaveStatus = "✅ Файл сохранен";
     return true;
 }

@@ -73,6 +73,8 @@ class ISessionInfo {
 public:
     virtual ~ISessionInfo() = default;
     virtual void AddBonusType(BonusType_Zumbrel type) = 0;
+    // The strength bonus runs now (a character starting meanwhile takes it too).
+    virtual bool IsStrengthActive() const { return false; }
 };
 
 // A secret pickup waiting for its reward (Secret).

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/targets/RewardTargets.h"
 #include "foundation/wallets/ValueType.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ class Text;
 
 namespace foundation {
 
-class ValueSystem : public engine::Behaviour {
+// Also the reward target of the hub rewards ("99" coins, "1" diamonds, the course, hide-and-seek
+// and killer payouts): the reward dispatch finds it in the scene.
+class ValueSystem : public engine::Behaviour, public services::IValueSystem {
 public:
     // Coins given by the scene's "more money" button.
     static constexpr int32_t MORE_MONEY_AMOUNT = 1500;
@@ -46,6 +49,10 @@ public:
     void UpdateBalance();
     // MORE_MONEY_AMOUNT coins (the scene's button).
     void AddMoreMoney() { _AddBalance(MORE_MONEY_AMOUNT, ValueType::Coin); }
+
+    // services::IValueSystem: a credit as AddBalance gives it.
+    void AddCoins(int amount) override { _AddBalance(amount, ValueType::Coin); }
+    void AddDiamonds(int amount) override { _AddBalance(amount, ValueType::Diamond); }
 
     // The record field that keeps `type`, or nullptr.
     static int32_t* BalanceField(ValueType type);

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "foundation/targets/RewardTargets.h"
 #include "foundation/wallets/ValueType.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Text;
 
 namespace minigames {
 
-class ValueSystem_Drevik : public engine::Behaviour {
+class ValueSystem_Drevik : public engine::Behaviour, public services::IValueSystem_Drevik {
 public:
     static constexpr int32_t MORE_MONEY_AMOUNT = 1500;
 
@@ -52,6 +53,9 @@ public:
     static bool SubstractionBalance(int32_t amount, foundation::ValueType type);
     void _AddBalance(int32_t amount, foundation::ValueType type);
     bool _SubstractionBalance(int32_t amount, foundation::ValueType type);
+
+    // A rewarded grant or the climb's banking: coins as AddBalance gives them.
+    void AddCoins(int amount) override { _AddBalance(amount, foundation::ValueType::Coin); }
 
     void AddMoreMoney() { _AddBalance(MORE_MONEY_AMOUNT, foundation::ValueType::Coin); }
     void InitializationBalance() { UpdateBalance(); }

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/ZumbrelHud.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "foundation/controls/OnScreenStick.h"
 #include "foundation/participant/InputsManager_Zumbrel.h"
 #include "scenes/prefabs/UiElements.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/kit/FollowWorld_Zumbrel.h"
 #include "zumbrel_mode/kit/InteractionManager_Zumbrel.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
@@ -33,6 +35,8 @@ constexpr float kStickRange = 80;
 constexpr float kKnobSize = 90;
 constexpr float kButtonSize = 120;
 const Color kPanel{0, 0, 0, 0.35f};
+constexpr float kWalletIcon = 46;  // icon size and row height of the wallet panel
+constexpr float kWalletRow = 52;
 const Color kButton{1, 1, 1, 0.8f};
 
 // An element anchored at a point of its parent (anchor and pivot both there), `offset` away from it.
@@ -57,6 +61,21 @@ foundation::OnScreenButton* Button(engine::World& world, const char* name, engin
     button->targetGraphic = image;
     Label(world, "Label", rect->transform(), caption, 30)->color = Color::Black();
     return button;
+}
+
+// One row of the wallet panel (`row` 0 at the top): the icon, then the number's text.
+engine::Text* WalletRow(engine::World& world, engine::Transform* panel, const char* name, const char* sprite, int row,
+                        std::string_view text, float size) {
+    const float top = -10 - float(row) * kWalletRow;
+    engine::RectTransform* icon =
+        Element(world, (std::string(name) + " Icon").c_str(), panel, {0, 1}, {12, top}, {kWalletIcon, kWalletIcon});
+    auto* image = icon->gameObject()->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    engine::RectTransform* box = Element(world, (std::string(name) + " Row").c_str(), panel, {0, 1},
+                                         {kWalletIcon + 24, top}, {360 - kWalletIcon - 36, kWalletIcon});
+    return Label(world, name, box->transform(), text, size, engine::TextAnchor::MiddleLeft);
 }
 
 }  // namespace
@@ -100,14 +119,16 @@ ZumbrelHud BuildZumbrelHud(engine::World& world, zumbrel::InputsManager_Zumbrel*
     hud.run = Button(world, "RunButton", controls->transform(), {-200, 60}, zumbrel::InputsManager_Zumbrel::kRunButton, "Run");
     hud.use = Button(world, "UseButton", controls->transform(), {-60, 200}, zumbrel::InteractionManager_Zumbrel::kUseButton, "Use");
     hud.use->gameObject()->SetActive(false);
+    hud.attack = Button(world, "AttackButton", controls->transform(), {-200, 200}, zumbrel::Combat_Zumbrel::kAttackButton, "Hit");
+    hud.attack->gameObject()->SetActive(false);
     if (input) input->_mobileController = hud.controls;
 
-    // The wallet's texts, top left.
-    engine::RectTransform* wallet = Element(world, "Wallet", canvas, {0, 1}, {20, -20}, {360, 150});
+    // The wallet, top left: each number beside the icon of what it counts.
+    engine::RectTransform* wallet = Element(world, "Wallet", canvas, {0, 1}, {20, -20}, {360, 170});
     wallet->gameObject()->AddComponent<engine::Image>()->color = kPanel;
-    hud.money = Label(world, "Money", wallet->transform(), "$0", 48, engine::TextAnchor::UpperLeft);
-    hud.diamonds = Label(world, "Diamonds", wallet->transform(), "0", 36, engine::TextAnchor::MiddleLeft);
-    hud.wins = Label(world, "Wins", wallet->transform(), "0", 36, engine::TextAnchor::LowerLeft);
+    hud.money = WalletRow(world, wallet->transform(), "Money", "coin", 0, "$0", 46);
+    hud.diamonds = WalletRow(world, wallet->transform(), "Diamonds", "diamond", 1, "0", 38);
+    hud.wins = WalletRow(world, wallet->transform(), "Wins", "win", 2, "0", 38);
     hud.wallet = wallet->gameObject()->AddComponent<foundation::ValueSystem_Zumbrel>();
     hud.wallet->_balanceView_money = hud.money;
     hud.wallet->_balanceView_diamonds = hud.diamonds;

@@ -31,6 +31,7 @@ struct ZumbrelHud {
     foundation::OnScreenButton* jump = nullptr;
     foundation::OnScreenButton* run = nullptr;
     foundation::OnScreenButton* use = nullptr;  // shows only while the prompt does
+    foundation::OnScreenButton* attack = nullptr;  // shows only while the bat is in hand
     foundation::ValueSystem_Zumbrel* wallet = nullptr;
     engine::Text* money = nullptr;
     engine::Text* diamonds = nullptr;

@@ -9,6 +9,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -29,6 +31,10 @@
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/RagdollHelper.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
+#include "scenes/prefabs/ItemPrefabs.h"
+#include "zumbrel_mode/combat/CombatNPC_Holder.h"
+#include "zumbrel_mode/combat/Combat_Zumbrel.h"
+#include "zumbrel_mode/creatures/Carry.h"
 
 namespace scenes::prefabs {
 namespace {
@@ -41,6 +47,7 @@ constexpr float kCameraDistance = 8.0f;     // metres, the distance controller's
 constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.3f;      // metres above a bot's feet
 constexpr float kNicknameScale = 0.012f;     // metres per canvas unit of the label
+constexpr float kSwingHitMoment = 0.4f;      // normalised time of the swing's hit
 
 // The name label over a bot: a world-space text that keeps facing the camera.
 engine::Text* AddNicknameLabel(engine::GameObject* root) {
@@ -65,14 +72,21 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("ZumbrelCharacter");
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1);
     c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed").AddBool("isCarry");
-    c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push");
+    c->AddBool("isKeep");
+    c->AddTrigger("JumpInWalking").AddTrigger("JumpInAir").AddTrigger("Push").AddTrigger("Attack").AddTrigger("Keep");
+    // The ladder side (ClimbSteps).
+    c->AddFloat("ladderStrength").AddBool("isLadder").AddTrigger("goLadder").AddTrigger("LadderJumpFall");
     c->AddState("Idle", 1, true);
     c->AddState("Walk", 1, true);
     c->AddState("Run", 0.6f, true);
     c->AddState("Jump", 0.6f);
     c->AddState("Pushed", 1, true);
+    c->AddState("Climb", 0.8f, true);
     c->AddState("ForwardStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
     c->AddState("BackStandUp", 1.2f).AddEvent(1, "OnStandingUpAnimationEnded");
+    c->AddState("None", 0.1f);
+    c->AddState("Keep", 0.3f);
+    c->AddState("Attack", 0.6f).AddEvent(kSwingHitMoment, zumbrel::Combat_Zumbrel::kHitEvent);
     c->AddTransition("Idle", "Walk").When("isWalking");
     c->AddTransition("Idle", "Run").When("isRunning");
     c->AddTransition("Walk", "Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
@@ -82,9 +96,17 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddAnyStateTransition("Jump").When("JumpInAir");
     c->AddTransition("Jump", "Idle").ExitTime(1);
     c->AddAnyStateTransition("Pushed").When("Push");
+    c->AddAnyStateTransition("Climb").When("goLadder");
+    c->AddTransition("Climb", "Idle").When("isLadder", engine::AnimatorConditionMode::IfNot);
+    c->AddAnyStateTransition("Jump").When("LadderJumpFall");
     c->AddTransition("Pushed", "Idle").When("isPushed", engine::AnimatorConditionMode::IfNot);
     c->AddTransition("ForwardStandUp", "Idle").ExitTime(1);
     c->AddTransition("BackStandUp", "Idle").ExitTime(1);
+    c->AddTransition("None", "Idle").ExitTime(1);
+    c->AddAnyStateTransition("Keep").When("Keep");
+    c->AddTransition("Keep", "Idle").ExitTime(1);
+    c->AddAnyStateTransition("Attack").When("Attack");
+    c->AddTransition("Attack", "Idle").ExitTime(1);
     return c;
 }
 
@@ -92,6 +114,8 @@ engine::AnimatorControllerPtr CharacterAnimator() {
 // animator, a ragdoll and a sound source.
 zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
     root->tag = "Player";
+    engine::Layers::SetLayerName(kPlayerLayer, zumbrel::Combat_Zumbrel::kPlayerLayer);
+    root->layer = kPlayerLayer;
     root->AddComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     root->AddComponent<zumbrel::PlayerState_Zumbrel>()->canMove = true;
     root->AddComponent<zumbrel::PlayerMovement_Zumbrel>();
@@ -104,7 +128,23 @@ zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
     // The ragdoll's bodies sit below its own object, apart from the root's own body or controller.
     engine::GameObject* rigObject = root->world().CreateGameObject("Ragdoll", root->transform());
     rigObject->AddComponent<zumbrel::RagdollHelper>()->_player = player;
+    auto* combat = root->AddComponent<zumbrel::Combat_Zumbrel>();
+    combat->player = player;
+    combat->_whooshClip = engine::ClipGenerator::Chirp("Whoosh", 900, 250, 0.18f, 0.25f);
+    player->combat = combat;
     return player;
+}
+
+// The carried creature rides over the head between the raised hands; hand-held items hang on the
+// right hand, apart from it, so emptying the one never touches the other.
+void AddHands(zumbrel::Player_Zumbrel* player, foundation::CharacterFigure* figure) {
+    player->gameObject()->AddComponent<zumbrel::Carry>()->_handPoint = figure->holdPoint;
+    // On the shoulder's pivot (unscaled) where the hand is, so the item swings with the arm.
+    engine::Transform* shoulder = figure->rightShoulder.Get();
+    engine::MeshRenderer* rightHand = figure->Part(foundation::FigurePart::RightHand);
+    engine::GameObject* hand = player->world().CreateGameObject("Item Hand", shoulder ? shoulder : player->transform());
+    if (shoulder && rightHand) hand->transform()->SetLocalPosition(rightHand->transform()->GetLocalPosition());
+    player->hand = hand->transform();
 }
 
 }  // namespace
@@ -125,7 +165,7 @@ ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlaye
     rig.input = rig.root->AddComponent<zumbrel::InputsManager_Zumbrel>();
     rig.input->thisRealPlayer = true;
     rig.player = AddParticipant(rig.root, true);
-    rig.player->hand = rig.figure->holdPoint;
+    AddHands(rig.player, rig.figure);
 
     engine::GameObject* pivot = world.CreateGameObject("PlayerCenter", rig.root->transform());
     pivot->transform()->SetLocalPosition({0, s.pivotHeight, 0});
@@ -162,8 +202,14 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     capsule->SetCenter({0, 0.9f, 0});
     foundation::CharacterFigure* figure = BuildCharacterFigure(root, BotLook(lookIndex));
     zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
-    player->hand = figure->holdPoint;
+    AddHands(player, figure);
     player->_nicknameView = AddNicknameLabel(root);
+    // The bot's own bat, shown while it swings.
+    auto* holder = root->AddComponent<zumbrel::CombatNPC_Holder>();
+    holder->_player = player;
+    engine::GameObject* bat = BuildBatModel(world, player->hand.Get());
+    bat->SetActive(false);
+    holder->_weapon = bat;
     world.EndBuild();
     return player;
 }
@@ -176,6 +222,8 @@ ZumbrelCameraRig BuildZumbrelCamera(engine::World& world, const ZumbrelPlayerRig
     rig.follow->follow = player.pivot;
     rig.follow->cameraDistance = kCameraDistance;
     rig.follow->SetPriority(kCameraPriority);
+    // Walking home backwards into the base still shows the player, not the wall behind him.
+    rig.follow->avoidObstacles = true;
     rig.distance = go->AddComponent<zumbrel::CameraDistanceController_Zumbrel>();
     rig.distance->virtualCamera = rig.follow;
     rig.distance->_inputsManager = player.input;

@@ -26,6 +26,9 @@ class Player_Zumbrel;
 
 namespace scenes::prefabs {
 
+// The participants' layer ("Player"): melee hits and the bots' reach test look at it.
+inline constexpr int kPlayerLayer = 8;
+
 struct ZumbrelPlayerSettings {
     engine::Vector3 position{0, 0, 0};  // feet, metres
     float yawDegrees = 0;

@@ -12,6 +12,8 @@ engine::AdConsent& AdMobConsent::Consent() const { return world().GetSystem<engi
 
 bool AdMobConsent::CanRequestAds() const { return Consent().CanRequestAds(); }
 
+bool AdMobConsent::IsFormShowing() const { return Consent().IsFormShowing(); }
+
 void AdMobConsent::ResetConsent() { Consent().Reset(); }
 
 void AdMobConsent::GatherConsent(Callback onComplete) {

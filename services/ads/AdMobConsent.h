@@ -25,6 +25,8 @@ public:
 
     // The consent component allows ads to be requested now.
     bool CanRequestAds() const;
+    // The consent form is on screen, waiting for the player's answer.
+    bool IsFormShowing() const;
 
     // Calls onComplete with none at once (within the call) when ads may already be requested;
     // otherwise starts the gathering (Run), which calls it when it ends.

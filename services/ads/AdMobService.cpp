@@ -111,6 +111,10 @@ engine::Routine AdMobService::InitializeSequence() {
     while (!consentAnswer->finished && Now() - since < STARTUP_STEP_LIMIT_SECONDS) co_await engine::NextFrame();
     if (!consentAnswer->error.empty()) Log::Warning("[AdMob][UMP] " + consentAnswer->error, this);
 
+    // A form still on screen waits for the player's answer, however long it takes: the game goes on
+    // behind it, and the answer decides whether this run shows ads.
+    while ((consent = consentController_.Get()) && consent->IsFormShowing()) co_await engine::NextFrame();
+
     // Without consent the network is not started and nothing is requested.
     consent = consentController_.Get();
     if (!consent || !consent->CanRequestAds()) {

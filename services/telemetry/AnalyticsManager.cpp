@@ -75,7 +75,8 @@ engine::Routine AnalyticsManager::SingleSend(AnalyticsEvent event) {
     ++debugInfo_.failedEvents;
     debugInfo_.lastError = event.Name + ": " + error;
     LogLine("[FAIL] " + event.Name + ": " + error);
-    co_await engine::WaitForSeconds(kRetryDelaySeconds);
+    // Real time: a paused game (time scale 0) does not hold its events back.
+    co_await engine::WaitForSecondsRealtime(kRetryDelaySeconds);
     Enqueue(std::move(event));
     // A refused event sent outside a drain must not wait for a drain that may never come again:
     // start one, so it is retried like every other queued event.

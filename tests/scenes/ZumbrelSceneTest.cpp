@@ -72,9 +72,11 @@ TEST_F(ZumbrelSceneTest, TheSceneStartsTheRealPlayerWithItsCameraControlsAndWall
     int buttons = 0;
     for (auto* b : tw->FindObjectsOfType<foundation::OnScreenButton>(true)) {
         ++buttons;
-        EXPECT_EQ(b->gameObject()->activeInHierarchy(), b->buttonName != "Use") << b->buttonName;
+        // The use button waits for a prompt, the attack button for the bat in hand.
+        EXPECT_EQ(b->gameObject()->activeInHierarchy(), b->buttonName != "Use" && b->buttonName != "Attack")
+            << b->buttonName;
     }
-    EXPECT_EQ(buttons, 3);
+    EXPECT_EQ(buttons, 4);
     GameObject* money = tw->Find("Money");
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->GetComponent<Text>()->text(), "$2500");

@@ -26,7 +26,7 @@ const std::filesystem::path kScript =
 TEST(BuyCarryCollectRunTest, TheBoughtCreatureIsSavedOnItsSlotAndTheWalletHoldsWhatWasPaidAndCollected) {
     testing_support::TempFolder dir;
     std::string log = dir.File("stderr.txt");
-    std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 15 --seconds 45 --seed 2 --input \"" +
+    std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 15 --seconds 45 --seed 4 --input \"" +
                           kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
     int status = std::system(command.c_str());
     ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "zumbrel_mode/items/Inventory.h"
 #include "zumbrel_mode/kit/InteractionManager_Zumbrel.h"
 
 namespace zumbrel {
@@ -48,6 +49,9 @@ void Carry::SetStealZumbrel(ZumbrelInWorld* creature) {
     ApplyCarryLook(isCarry);
     if (!creature) return;
 
+    // The real player puts the hand-held item away to take the creature.
+    if (Player_Zumbrel* player = _player.Get(); player && player->thisRealPlayer)
+        if (Inventory* inventory = Inventory::instance.Get()) inventory->DeselectItem();
     creature->Steal(true);
     engine::Transform* hand = _handPoint.Get() ? _handPoint.Get() : transform();
     creature->transform()->SetParent(hand, true);

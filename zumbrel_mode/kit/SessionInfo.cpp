@@ -9,6 +9,7 @@
 #include "engine/core/PersistentInstance.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "foundation/participant/PlayerController_Zumbrel.h"
 
 namespace zumbrel {
 namespace {
@@ -85,6 +86,7 @@ void SessionInfo::ActivateBonus(BonusType_Zumbrel type) {
             Show(_strength, true);
             if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(true);
             engine::Log::Info("Strength X2 Active", this);
+            ApplyLadderX2(true);
             break;
         case BonusType_Zumbrel::LuckyX2:
             luckyX2Active = true;
@@ -103,8 +105,15 @@ void SessionInfo::DeactivateBonus(BonusType_Zumbrel type) {
         strengthActive = false;
         Show(_strength, false);
         if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(false);
+        ApplyLadderX2(false);
     }
     timers_[size_t(type)] = {};
+}
+
+void SessionInfo::ApplyLadderX2(bool state) {
+    // The bonus reaches the climb whether or not the scene shows its marker.
+    if (PlayerController_Zumbrel* controller = world().FindObjectOfType<PlayerController_Zumbrel>())
+        controller->SetLadderX2(state);
 }
 
 void SessionInfo::UpdateTimerText(BonusType_Zumbrel type, float seconds) {

@@ -46,7 +46,7 @@ public:
     // The flags, answered only while the component is valid (started, active, not quitting).
     bool IsMoneyX2Active() const { return IsValid() && moneyX2Active; }
     bool IsLuckyX2Active() const { return IsValid() && luckyX2Active; }
-    bool IsStrengthActive() const { return IsValid() && strengthActive; }
+    bool IsStrengthActive() const override { return IsValid() && strengthActive; }
     // The same through the instance; false when there is none.
     static bool MoneyX2() { return instance && instance->IsMoneyX2Active(); }
     static bool LuckyX2() { return instance && instance->IsLuckyX2Active(); }
@@ -62,6 +62,8 @@ private:
     void ActivateBonus(BonusType_Zumbrel type);
     void DeactivateBonus(BonusType_Zumbrel type);
     void UpdateTimerText(BonusType_Zumbrel type, float seconds);
+    // The scene's player controller takes the strength bonus on or off.
+    void ApplyLadderX2(bool state);
     engine::Routine BonusTimer(BonusType_Zumbrel type, float duration);
 
     std::array<engine::RoutineHandle, 3> timers_{};

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/FirstScene.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/RunInput.h"
 #include "engine/app/desktop/Screenshot.h"
@@ -147,7 +148,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
             std::fprintf(stderr, "zumbrel: %s\n", renderer.error().c_str());
             return 2;
         }
-        if (!world.OpenScene(0 <= options.scene ? options.scene : 0)) return 2;
+        if (!OpenFirstScene(world, 0 <= options.scene ? options.scene : 0, options.bareScene)) return 2;
         StartRunInput(world, script);
 
         FrameStats stats;

@@ -16,6 +16,7 @@ struct DesktopOptions {
     std::string screenshotPath;
     double seconds = 0;          // 0: until the window closes (a screenshot run: one frame)
     int scene = 0;               // build index to open
+    bool bareScene = false;      // build it alone, without the boot scene's services
     std::string inputScript;     // timed input events played into the run
     bool frameStats = false;     // print the frame timings when the run ends
     std::string spriteFolder;    // where sprite PNG files live ("" none)

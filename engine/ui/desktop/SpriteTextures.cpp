@@ -58,11 +58,36 @@ std::unique_ptr<GlTexture> PaintDiamond() {
     return std::make_unique<GlTexture>(kIcon, kIcon, px.data());
 }
 
+// A gold cup on a stem and foot, with two handles: the wins.
+std::unique_ptr<GlTexture> PaintWin() {
+    std::vector<unsigned char> px(kIcon * kIcon * 4);
+    for (int y = 0; y < kIcon; ++y) {
+        for (int x = 0; x < kIcon; ++x) {
+            float u = (float(x) + 0.5f) / kIcon - 0.5f, v = (float(y) + 0.5f) / kIcon;  // v down
+            float bowlDepth = (v - 0.1f) / 0.45f;
+            bool bowl = bowlDepth >= 0 && bowlDepth <= 1 && std::abs(u) < 0.3f * std::sqrt(1 - bowlDepth * bowlDepth);
+            float hx = std::abs(u) - 0.3f, hy = v - 0.27f;
+            float ring = std::sqrt(hx * hx + hy * hy);
+            bool handle = !bowl && std::abs(u) > 0.22f && ring > 0.08f && ring < 0.13f;
+            bool stem = std::abs(u) < 0.05f && v >= 0.5f && v < 0.76f;
+            bool foot = std::abs(u) < 0.2f && v >= 0.76f && v < 0.9f;
+            if (!(bowl || handle || stem || foot)) {
+                Put(px, x, y, 0, 0, 0, 0);
+                continue;
+            }
+            float shade = 1.05f - 0.5f * (u + 0.3f);
+            Put(px, x, y, 1.0f * shade, 0.78f * shade, 0.15f * shade, 1);
+        }
+    }
+    return std::make_unique<GlTexture>(kIcon, kIcon, px.data());
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(std::string spriteFolder) : folder_(std::move(spriteFolder)) {
     textures_["coin"] = PaintCoin();
     textures_["diamond"] = PaintDiamond();
+    textures_["win"] = PaintWin();
 }
 
 const GlTexture* SpriteTextures::Find(std::string_view name) {

@@ -1,5 +1,5 @@
 // SpriteTextures: the pixels behind sprite names, as GL textures for ImGui's draw lists and the
-// 3D view. The coin and diamond icons are painted in code; any other sprite is read once from
+// 3D view. The coin, diamond and win icons are painted in code; any other sprite is read once from
 // `<data folder>/sprites/<name>.png` when that file exists, else it draws as a plain box of its
 // image's or renderer's colour.
 #pragma once

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
@@ -41,7 +44,9 @@ TEST(AppServicesTest, InstallsTheProgramsServicesFromItsOptions) {
     EXPECT_EQ(world.GetService<engine::Random>()->Range(0, 1'000'000), expected.Range(0, 1'000'000));
 }
 
-TEST(AppServicesTest, AnUnreadablePreferencesFileFallsBackToMemoryAndIsKept) {
+// A damaged file is someone's progress: it is kept aside under a new name and the run saves into a
+// fresh file in its place, so nothing is lost and nothing is claimed that the device did not take.
+TEST(AppServicesTest, ADamagedPreferencesFileIsKeptAsideAndAFreshFileTakesItsPlace) {
     TempFolder temp;
     const std::string prefsPath = temp.File("prefs.sqlite3");
     testing_support::WriteFileBytes(prefsPath, "this is not a database, but it is someone's file");
@@ -52,14 +57,20 @@ TEST(AppServicesTest, AnUnreadablePreferencesFileFallsBackToMemoryAndIsKept) {
     std::string error;
     ASSERT_TRUE(engine::InstallAppServices(world, options, &error)) << error;
 
-    engine::PreferencesStore* prefs = world.GetService<engine::PreferencesStore>();
+    auto* prefs = dynamic_cast<engine::SqlitePreferencesStore*>(world.GetService<engine::PreferencesStore>());
     ASSERT_TRUE(prefs);
-    EXPECT_FALSE(dynamic_cast<engine::SqlitePreferencesStore*>(prefs));
+    EXPECT_EQ(prefs->path(), prefsPath);
     EXPECT_TRUE(prefs->SetInt("coins", 5));
-    EXPECT_EQ(prefs->GetInt("coins"), 5);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, prefsPath)) << log.Dump();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept in memory")) << log.Dump();
-    EXPECT_EQ(testing_support::ReadFileBytes(prefsPath), "this is not a database, but it is someone's file");
+    EXPECT_EQ(engine::SqlitePreferencesStore::Open(prefsPath)->GetInt("coins"), 5);
+
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(testing_support::ReadFileBytes(aside[0]), "this is not a database, but it is someone's file");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The preferences file " + prefsPath + " is damaged: it is kept as " +
+                                                          aside[0].string()))
+        << log.Dump();
 }
 
 TEST(AppServicesTest, AnUnusableDataFolderIsReportedAndInstallsNothing) {

@@ -5,6 +5,8 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/VectorExpect.h"
 
@@ -143,4 +145,29 @@ TEST_F(FollowCameraTest, ImpulsesOfOneSeedRepeat) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_EQ(a.back(), Vector3(0, 0, 0));
+}
+
+TEST_F(FollowCameraTest, AWallBetweenTargetAndCameraPullsItInFrontThenItEasesBackOut) {
+    Transform* target = MakeTarget({0, 1, 0}, 0);  // faces +z: the rig hangs at z = -8
+    FollowCamera* rig = MakeRig(target, 10, 8);
+    rig->avoidObstacles = true;
+    rig->obstacleMargin = 0.3f;
+    GameObject* wall = tw->CreateGameObject("Wall");
+    wall->transform()->SetPosition({0, 1, -4});
+    wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});  // its near face at z = -3.75
+    // Things that move through the view do not pull it in.
+    GameObject* crate = tw->CreateGameObject("Crate");
+    crate->transform()->SetPosition({0, 1, -2});
+    crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    tw.Frames(2);
+    ExpectNear(CamPos(), {0, 1, -3.45f}, 0.02f);
+
+    // The wall goes: the camera does not jump back, it eases out to its full distance.
+    wall->SetActive(false);
+    tw.Frames(3);
+    EXPECT_LT(CamPos().z, -3.5f);
+    EXPECT_GT(CamPos().z, -7.5f);
+    tw.Step(2);
+    ExpectNear(CamPos(), {0, 1, -8}, 0.02f);
 }

@@ -284,5 +284,13 @@ TEST_F(AdNetworkTest, NamedRunModes) {
     EXPECT_EQ(fail->load(AdFormat::Mrec).answer, Answer::Fail);
     EXPECT_EQ(AdNetworkConfig::ForRun("timeout", true)->startup, Answer::Never);
     EXPECT_EQ(AdNetworkConfig::ForRun("no-consent", true)->consentForm, AdNetworkConfig::FormAnswer::Refuse);
+    // Headless runs answer the form as --ads says and remember nothing; the desktop waits for the
+    // player and remembers the answer.
+    EXPECT_EQ(AdNetworkConfig::ForRun("fill", true)->consentForm, AdNetworkConfig::FormAnswer::Grant);
+    EXPECT_FALSE(AdNetworkConfig::ForRun("fill", true)->rememberConsent);
+    for (const char* mode : {"fill", "no-consent"}) {
+        EXPECT_EQ(AdNetworkConfig::ForRun(mode, false)->consentForm, AdNetworkConfig::FormAnswer::Never) << mode;
+        EXPECT_TRUE(AdNetworkConfig::ForRun(mode, false)->rememberConsent) << mode;
+    }
     EXPECT_FALSE(AdNetworkConfig::ForRun("Fill", true));
 }

@@ -55,14 +55,34 @@ TEST(JsonTest, DumpIndentsByFourKeepsMemberOrderAndReplacesBrokenUtf8) {
 }
 
 TEST(JsonTest, BadTextIsReportedWithoutThrowing) {
-    const char* rejected[] = {"", "{", "[1,]", "{\"a\" 1}", "\"\xFF\"", "nul", "{} extra", "01", "[1e99999]"};
-    for (const char* text : rejected) {
-        SCOPED_TRACE(text);
+    const std::string tooDeep = std::string(60000, '[') + std::string(60000, ']');
+    const std::string deepInStrings = "[\"" + std::string(60000, '[') + "\"]";
+    const std::string overflowInBadText = "[1e99999, ]";
+    const std::string rejected[] = {"", "{", "[1,]", "{\"a\" 1}", "\"\xFF\"", "nul", "{} extra", "01", tooDeep,
+                                    overflowInBadText};
+    for (const std::string& text : rejected) {
+        SCOPED_TRACE(text.substr(0, 40));
         std::string error;
         EXPECT_FALSE(json::Parse(text, &error).has_value());
         EXPECT_FALSE(error.empty());
     }
     EXPECT_TRUE(json::Parse(" {\"a\": [1, 2.5, \"x\"]} \n").has_value());
+    // Nesting to the limit is fine; brackets inside strings are only text.
+    const int limit = json::kMaxParseDepth;
+    EXPECT_TRUE(json::Parse(std::string(size_t(limit), '[') + std::string(size_t(limit), ']')).has_value());
+    EXPECT_TRUE(json::Parse(deepInStrings).has_value());
+}
+
+// A number too large for a double spoils only its own value: it reads as null.
+TEST(JsonTest, ANumberOutOfRangeReadsAsNull) {
+    std::optional<Json> j = json::Parse(R"({"a": 1e99999, "b": [-1e400, 2], "c": "1e99999", "d": 7})");
+    ASSERT_TRUE(j.has_value());
+    EXPECT_TRUE((*j)["a"].is_null());
+    EXPECT_TRUE((*j)["b"][0].is_null());
+    EXPECT_EQ((*j)["b"][1], 2);
+    EXPECT_EQ((*j)["c"], "1e99999");
+    EXPECT_EQ(json::ReadInt(*j, "d", 0), 7);
+    EXPECT_EQ(json::ReadInt(*j, "a", 42), 42);
 }
 
 const Json kRecord = *json::Parse(R"({

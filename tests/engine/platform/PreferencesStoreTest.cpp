@@ -200,12 +200,20 @@ TEST(SqlitePreferencesStoreTest, AFailedWriteIsReportedAndKeepsTheOldValue) {
     EXPECT_EQ(store->GetString("YG2_SavesData"), "old");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot write the key \"YG2_SavesData\" in the preferences file " + path))
         << log.Dump();
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3) << log.Dump();
+    // One error for the run of failures; the failures that follow it are warnings.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Cannot delete"), 2) << log.Dump();
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
     EXPECT_TRUE(store->SetString("YG2_SavesData", "new"));
     EXPECT_EQ(SqlitePreferencesStore::Open(path)->GetString("YG2_SavesData"), "new");
+
+    // After a write that worked, the next failure is an error again.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->SetString("YG2_SavesData", "newer"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << log.Dump();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 // A file that is not a preferences database: opening reports it, names it, and changes nothing.

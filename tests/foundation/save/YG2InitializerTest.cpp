@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -148,4 +150,56 @@ TEST_F(YG2InitializerTest, AResetAfterStartUpRaisesDataReady) {
     tw.Step(1);
     YG2::SetDefaultSaves();
     EXPECT_EQ(dataReadyCount, 1);
+}
+
+// Stored records that cannot be a record, whatever their kind or shape: the start-up survives them,
+// keeps their raw text aside before anything is written over it, and goes on with defaults.
+TEST_F(YG2InitializerTest, UnreadableRecordsOfEveryKindAndShapeAreKeptAside) {
+    std::string deep;
+    for (int i = 0; i < 60000; ++i) deep += '[';
+    for (int i = 0; i < 60000; ++i) deep += ']';
+    const struct {
+        const char* name;
+        std::function<void(engine::PreferencesStore&)> store;
+        std::string kept;
+    } cases[] = {
+        {"int row", [](engine::PreferencesStore& p) { p.SetInt(save_test::kSaveKey, 5); }, "5"},
+        {"float row", [](engine::PreferencesStore& p) { p.SetFloat(save_test::kSaveKey, 0.5f); }, "0.5"},
+        {"60,000-deep nesting", [&](engine::PreferencesStore& p) { p.SetString(save_test::kSaveKey, deep); }, deep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        YG2::StartUp(tw.world());
+        tw.prefs().DeleteAll();
+        c.store(tw.prefs());
+        Load();
+        EXPECT_EQ(YG2::Status::LoadStatus, "❌ Ошибка загрузки");
+        EXPECT_EQ(tw.prefs().GetString(save_test::kUnreadableKey), c.kept);
+        tw.Step(1);
+        YG2::SaveProgress();
+        EXPECT_EQ(tw.prefs().GetString(save_test::kUnreadableKey), c.kept) << "written over";
+        EXPECT_GE(StoredId(), 1);
+    }
+}
+
+TEST_F(YG2InitializerTest, ANumberOutOfRangeDefaultsOnlyItsOwnMember) {
+    tw.prefs().SetString(save_test::kSaveKey,
+                         "{\"idSave\": 3, \"playerData\": {\"balance\": 1e400, \"diamond\": 7, \"level\": -1e999}}");
+    Load();
+    EXPECT_EQ(YG2::saves.idSave, 3);
+    EXPECT_EQ(YG2::saves.playerData.balance, SavesYG{}.playerData.balance);
+    EXPECT_EQ(YG2::saves.playerData.diamond, 7);
+}
+
+TEST_F(YG2InitializerTest, TheSaveCountStopsAtItsLimitAndStillReadsAsSaved) {
+    tw.prefs().SetString(save_test::kSaveKey, RecordText(INT32_MAX, 10));
+    Load();
+    EXPECT_EQ(dataReadyCount, 1);
+    tw.Step(1);
+    YG2::SaveProgress();
+    EXPECT_EQ(StoredId(), INT32_MAX);
+    YG2::StartUp(tw.world());
+    Load();
+    EXPECT_EQ(YG2::saves.idSave, INT32_MAX);
+    EXPECT_EQ(YG2::Status::LoadStatus, "✅ Данные применены");
 }

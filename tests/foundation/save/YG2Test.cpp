@@ -24,10 +24,14 @@ class FlakyStore : public engine::MemoryPreferencesStore {
 public:
     bool failRecordWrites = false;
     int recordWrites = 0;
+    int failedRecordWrites = 0;
 
     bool SetString(std::string_view key, std::string_view value) override {
         if (key == save_test::kSaveKey) {
-            if (failRecordWrites) return false;
+            if (failRecordWrites) {
+                ++failedRecordWrites;
+                return false;
+            }
             ++recordWrites;
         }
         return MemoryPreferencesStore::SetString(key, value);
@@ -132,13 +136,15 @@ TEST_F(YG2Test, AFailingStoreIsReportedAndTheSaveStaysPending) {
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "Save error: "));
     EXPECT_FALSE(tw.log().Contains("Game progress saved successfully"));
 
-    // Still failing at the next window: still pending, nothing counted.
+    // Still failing at the next try 0.5 s later: still pending, nothing counted.
     tw.Step(0.6f);
+    EXPECT_EQ(store->failedRecordWrites, 2);
     EXPECT_EQ(YG2::saves.idSave, 0);
     EXPECT_TRUE(YG2::isSavePending);
 
+    // The try after that comes 1 s later and writes.
     store->failRecordWrites = false;
-    tw.Step(0.6f);
+    tw.Step(1.0f);
     ASSERT_TRUE(Stored());
     EXPECT_EQ(Stored()->playerData.balance, 77);
     EXPECT_EQ(Stored()->idSave, 1);
@@ -155,10 +161,49 @@ TEST_F(YG2Test, WithoutAStoreAPendingSaveIsRetriedAtTheWriteSpacingNotEveryFrame
     EXPECT_TRUE(YG2::isSavePending);
     EXPECT_EQ(tw.log().Count(LogLevel::Error, "Save error: no preferences store"), 1);
 
-    tw.Step(1.2f);  // 72 frames: two more tries, 0.5 s apart
-    EXPECT_EQ(tw.log().Count(LogLevel::Error, "Save error: no preferences store"), 3);
+    tw.Step(1.2f);  // 72 frames: one more try 0.5 s later, none on the other frames
+    EXPECT_EQ(tw.log().Count(LogLevel::Info, "Save error again (2 in a row), next try in 1 s"), 1) << tw.log().Dump();
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 1) << tw.log().Dump();
     EXPECT_TRUE(YG2::isSavePending);
     EXPECT_EQ(YG2::saves.idSave, 0);
+}
+
+// A store that keeps failing (a read-only file) is tried ever later, up to a minute apart, with one
+// error for the whole run of failures and one line when writing works again.
+TEST_F(YG2Test, AStoreThatKeepsFailingIsRetriedWithBackOffAndOneErrorPerRun) {
+    store->failRecordWrites = true;
+    YG2::SaveProgress();
+    ASSERT_EQ(store->failedRecordWrites, 1);
+    // Seconds after the first failure at which the next tries come: 0.5, then each gap doubled, at
+    // most 60.
+    const double tries[] = {0.5, 1.5, 3.5, 7.5, 15.5, 31.5, 63.5, 123.5, 183.5};
+    double now = 0;
+    int expected = 1;
+    for (double at : tries) {
+        SCOPED_TRACE(at);
+        tw.Step(float(at - 0.05 - now));
+        EXPECT_EQ(store->failedRecordWrites, expected) << "too early";
+        tw.Step(0.1f);
+        EXPECT_EQ(store->failedRecordWrites, ++expected) << "not tried";
+        now = at + 0.05;
+    }
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 1) << tw.log().Dump();
+    EXPECT_TRUE(YG2::isSavePending);
+    EXPECT_EQ(YG2::Status::SaveStatus, "❌ Ошибка файла");
+
+    store->failRecordWrites = false;
+    tw.Step(61);
+    ASSERT_TRUE(Stored());
+    EXPECT_FALSE(YG2::isSavePending);
+    EXPECT_EQ(tw.log().Count(LogLevel::Info, "Saving works again after 10 failed writes"), 1) << tw.log().Dump();
+    EXPECT_EQ(YG2::Status::SaveStatus, "✅ Успешно сохранено");
+
+    // Working again, a new failure is a new run: reported, and retried 0.5 s later.
+    store->failRecordWrites = true;
+    YG2::SaveProgress();
+    tw.Step(0.55f);
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 2);
+    EXPECT_EQ(store->failedRecordWrites, 12);
 }
 
 TEST_F(YG2Test, ASaveAskedForDuringASaveIsWrittenAfterIt) {

@@ -13,6 +13,7 @@
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "tests/support/TestWorld.h"
+#include "zumbrel_mode/creatures/Carry.h"
 
 using namespace engine;
 using foundation::CharacterFigure;
@@ -72,8 +73,13 @@ TEST_F(CharacterFigureTest, APersonOfColouredPartsSizedByTheControllerFacingForw
     EXPECT_NE(figure->PartColor(FigurePart::Torso), figure->PartColor(FigurePart::LeftLeg));
     EXPECT_NE(figure->PartColor(FigurePart::Torso), figure->PartColor(FigurePart::Head));
     // What the player carries rides on the figure's hold point, over the head.
-    EXPECT_EQ(rig.player->hand.Get(), figure->holdPoint.Get());
+    auto* hands = rig.player->GetComponent<zumbrel::Carry>();
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(hands->_handPoint.Get(), figure->holdPoint.Get());
     EXPECT_GT(figure->holdPoint->GetPosition().y, 2.0f);
+    // Hand-held items hang on the right hand, apart from it.
+    ASSERT_TRUE(rig.player->hand);
+    EXPECT_TRUE(rig.player->hand->IsChildOf(figure->rightShoulder.Get()));
 }
 
 TEST_F(CharacterFigureTest, ClothesTintTheirPartsByName) {

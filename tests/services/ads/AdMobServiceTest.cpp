@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/PreferencesStore.h"
 #include "services/ads/AdMobConsent.h"
 #include "services/ads/AdMobService.h"
 #include "tests/services/AdHarness.h"
@@ -56,8 +57,6 @@ TEST(AdMobServiceTest, StartUpGathersConsentStartsTheNetworkAndLoadsOnlyWithCons
          "[AdMob][UMP] Consent information is not available."},
         {"consent form fails", SlowConsent(Answer::Succeed, Form::Fail), {}, false, 0, LogLevel::Warning,
          "[AdMob][UMP] The consent form could not be shown."},
-        {"consent form left open", SlowConsent(Answer::Succeed, Form::Never), {}, false, 0, LogLevel::Warning,
-         "[AdMob][UMP] timeout"},
         {"consent update never answers", SlowConsent(Answer::Never, Form::Grant), {}, false, 0, LogLevel::Warning,
          "[AdMob][UMP] timeout"},
         {"no consent component", QuickConfig(), {false, false}, false, 0, LogLevel::Error,
@@ -83,6 +82,49 @@ TEST(AdMobServiceTest, StartUpGathersConsentStartsTheNetworkAndLoadsOnlyWithCons
         EXPECT_EQ(h.startSceneBuilds, loads) << "the start scene is loaded only after a full start-up";
         EXPECT_TRUE(h.log().Contains(row.level, row.line)) << h.log().Dump();
         EXPECT_EQ(h.log().Contains("[AdMob] Initialized"), row.initialized);
+    }
+}
+
+// The consent form waits for the player's answer however long it stays on screen, the answer is
+// remembered, and the next start neither asks again nor shows ads a refusal forbade.
+TEST(AdMobServiceTest, ConsentWaitsForTheAnswerWhichIsRememberedAtTheNextStart) {
+    const struct {
+        const char* name;
+        bool granted;
+    } answers[] = {{"granted", true}, {"refused", false}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        AdNetworkConfig config = SlowConsent(Answer::Succeed, Form::Never);
+        config.rememberConsent = true;
+        std::string stored;
+        {
+            AdHarness h(config, HarnessOptions{true, /*bootLoader=*/true});
+            h.Step(30);
+            ASSERT_TRUE(h.net().consent().IsFormShowing());
+            EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "[AdMob][UMP] timeout")) << h.log().Dump();
+            EXPECT_EQ(h.net().initializeCalls(), 0) << "the network started before the player answered";
+            EXPECT_EQ(h.startSceneBuilds, 1) << "the game waited for the form";
+
+            h.net().consent().AnswerForm(answer.granted);
+            h.Step(3);
+            EXPECT_EQ(h.ads()->adsInitialized(), answer.granted);
+            EXPECT_EQ(h.net().initializeCalls(), answer.granted ? 1 : 0);
+            EXPECT_FALSE(h.ads()->isInitializing());
+            stored = h.world().GetService<PreferencesStore>()->GetString(AdConsent::kStoredAnswerKey);
+            EXPECT_EQ(stored, answer.granted ? "granted" : "refused");
+        }
+        // The next start finds the answer: no form, and ads only when it was granted.
+        AdHarness next(config, HarnessOptions{true, true});
+        next.world().GetService<PreferencesStore>()->SetString(AdConsent::kStoredAnswerKey, stored);
+        next.net().SetConfig(config);
+        next.Step(5);
+        EXPECT_FALSE(next.net().consent().IsFormShowing());
+        EXPECT_EQ(next.ads()->adsInitialized(), answer.granted);
+        EXPECT_EQ(next.net().initializeCalls(), answer.granted ? 1 : 0);
+
+        // A reset of the consent (the QA console) forgets the stored answer.
+        next.net().consent().Reset();
+        EXPECT_FALSE(next.world().GetService<PreferencesStore>()->HasKey(AdConsent::kStoredAnswerKey));
     }
 }
 

@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Json.h"
+#include "foundation/save/YG2.h"
+#include "foundation/save/YG2Initializer.h"
+#include "foundation/wallets/ValueSystem.h"
 #include "services/ads/AdAnalytics.h"
 #include "services/rewards/RewardDispatch.h"
 #include "tests/services/rewards/FakeRewardTargets.h"
@@ -205,4 +209,25 @@ TEST_F(RewardDispatchTest, OpenLaserWallEndsTheLockOfTheStandsBaseElseTheRealPla
     services::DispatchReward(tw.world(), Request(tw, "open_laserWall", false));
     EXPECT_EQ(journal, (Lines{"rival base timer 0", "own base timer 0"}));
     EXPECT_EQ(analytics, (Lines{"Open_laserWall", "Open_laserWall"}));
+}
+
+// The hub-era wallet itself is the target of the hub rewards: they pay into the record and save.
+TEST_F(RewardDispatchTest, TheHubWalletPaysTheHubRewards) {
+    testing_support::TestWorld w;
+    YG::YG2::StartUp(w.world());
+    w->CreateGameObject("Loader")->AddComponent<YG::YG2Initializer>();
+    w->CreateGameObject("ValueSystem")->AddComponent<foundation::ValueSystem>();
+    w.Step(1);
+    const int coins = YG::YG2::saves.playerData.balance, diamonds = YG::YG2::saves.playerData.diamond;
+
+    services::DispatchReward(w.world(), Request(w, "99", false));
+    services::DispatchReward(w.world(), Request(w, "1", false));
+    EXPECT_EQ(YG::YG2::saves.playerData.balance, coins + 1000);
+    EXPECT_EQ(YG::YG2::saves.playerData.diamond, diamonds + 10);
+    EXPECT_EQ(analytics, (Lines{"RewardCoin", "RewardDiamond"}));
+    EXPECT_FALSE(w.log().Contains(LogLevel::Warning, HUB)) << w.log().Dump();
+    w.Step(1);
+    auto json = json::Parse(w.prefs().GetString("YG2_SavesData"));
+    ASSERT_TRUE(json);
+    EXPECT_EQ((*json)["playerData"]["balance"], coins + 1000);
 }

@@ -76,6 +76,8 @@ TEST_F(AnalyticsManagerTest, ReadySdkTakesEventsAtOnceWithTheirParameters) {
 
 TEST_F(AnalyticsManagerTest, RefusedEventReturnsAfterOneSecondAndIsSentAgain) {
     CreateReadyServices();
+    // The game is paused: the retry waits real time all the same.
+    tw->SetTimeScale(0);
     sdkSettings().failNextEvents = 1;
     analytics->SendEvent("Open_laserWall");
     EXPECT_EQ(analytics->debugInfo().failedEvents, 1);

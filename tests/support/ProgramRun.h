@@ -1,0 +1,17 @@
+// Runs the built program as a player or a script would start it, for the end-to-end tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when it did not exit normally
+    std::string log;    // what it wrote to stderr (the log)
+};
+
+// Runs ZUMBREL_BINARY with `args` (already quoted as a shell needs), its stderr kept in `folder`.
+ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder);
+
+}  // namespace testing_support
