@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -156,16 +157,20 @@ void BuildQaPage(engine::World& world, engine::Transform* canvas) {
 
     engine::Button* close = ui::MakeButton(world, "QA Close", panel->transform(),
                                            Placement::At({0.5f, 0.5f}, kQaPageButtonSize, {kQaColumnX[0], -440}), "Close", 34);
-    const engine::Ref<engine::GameObject> pageRef(page);
-    close->onClick.AddListener([pageRef] {
-        if (engine::GameObject* p = pageRef.Get()) p->SetActive(false);
-    });
+    // The page is shown and hidden by its group, so its layout stands ready while it is hidden.
+    auto* group = page->AddComponent<engine::CanvasGroup>();
+    const engine::Ref<engine::CanvasGroup> pageRef(group);
+    auto show = [pageRef](bool shown) {
+        if (engine::CanvasGroup* g = pageRef.Get()) {
+            g->alpha = shown ? 1.0f : 0.0f;
+            g->interactable = g->blocksRaycasts = shown;
+        }
+    };
+    close->onClick.AddListener([show] { show(false); });
     engine::Button* open = ui::MakeButton(world, "QA", canvas, Placement::At({1, 1}, kQaButtonSize, kQaButtonOffset), "QA",
                                           40, kQaColor);
-    open->onClick.AddListener([pageRef] {
-        if (engine::GameObject* p = pageRef.Get()) p->SetActive(true);
-    });
-    page->SetActive(false);
+    open->onClick.AddListener([show] { show(true); });
+    show(false);
 }
 
 }  // namespace
