@@ -8,15 +8,15 @@
 #include "foundation/kit/SceneIndex.h"
 #include "foundation/kit/Settings.h"
 #include "foundation/save/YG2Initializer.h"
-#include "foundation/targets/RewardRequests.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
+#include "scenes/HubCharacterScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SingingScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
-#include "services/rewards/RewardedAD.h"
 #include "services/tools/SaveInfoGUI.h"
 
 namespace scenes {
@@ -94,7 +94,9 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
     world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
+    world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubCharacterScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
+    world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
 }
 
 }  // namespace scenes

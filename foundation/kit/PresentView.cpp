@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "foundation/targets/RewardRequests.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "foundation/targets/RewardTargets.h"
 
 namespace foundation {
 
@@ -14,7 +16,11 @@ void PresentView::Start() {
 }
 
 void PresentView::Action() {
-    if (isUnlock) RequestRewardedAd(rewardId);
+    if (!isUnlock) return;
+    if (auto* ads = services::FindInScene<services::IRewardedAd>(world()))
+        ads->MyRewardAdvShow(rewardId);
+    else
+        engine::Log::Warning("No rewarded-ad service: nothing was asked for " + rewardId, this);
 }
 
 void PresentView::Used() {

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/kit/PlaytimeReward.h"
 #include "foundation/save/YG2.h"
-#include "foundation/targets/RewardRequests.h"
+#include "foundation/targets/RewardTargets.h"
 #include "foundation/wallets/ValueSystem.h"
 #include "services/rewards/PresentsManager_default.h"
 #include "services/rewards/ReviewManager.h"
@@ -30,6 +30,15 @@ using YG::YG2;
 
 namespace {
 
+// The rewarded-ad service as the presents see it: the ids they ask for.
+class FakeRewardedAd final : public Behaviour, public services::IRewardedAd {
+public:
+    std::vector<std::string>* requests = nullptr;
+    void SetStealEgg(services::IEgg*) override {}
+    void SetStealZumbrel(services::IUIEquipZone*) override {}
+    void MyRewardAdvShow(const std::string& id) override { requests->push_back(id); }
+};
+
 // A fresh record, the hub wallet and the requests of the presents recorded.
 class HubRewardsTest : public ::testing::Test {
 protected:
@@ -39,9 +48,8 @@ protected:
         world_ = std::make_unique<testing_support::TestWorld>();
         YG2::StartUp(tw().world());
         tw()->CreateGameObject("ValueSystem")->AddComponent<foundation::ValueSystem>();
-        foundation::SetRewardRequestHandler([this](const std::string& id) { requests.push_back(id); });
+        tw()->CreateGameObject("RewardedAD")->AddComponent<FakeRewardedAd>()->requests = &requests;
     }
-    void TearDown() override { foundation::SetRewardRequestHandler({}); }
 
     // A chain of `count` presents, the first unlocked.
     PresentsManager_default* Chain(int count) {
