@@ -1,6 +1,5 @@
 #include "scenes/GameScenes.h"
 
-#include <string>
 
 #include "engine/core/World.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
@@ -16,7 +15,6 @@
 #include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
-#include "scenes/prefabs/ServicesPrefabs.h"
 #include "services/tools/SaveInfoGUI.h"
 
 namespace scenes {
@@ -52,12 +50,6 @@ void BuildBareCreatureScene(engine::World& world) {
         kit.settings;
 }
 
-// The hub (build index 2): the hub-era stage and kit with the services' pieces.
-void BuildHubScene(engine::World& world) {
-    BuildBareHubEraScene(world);
-    BuildHubServices(world, nullptr);
-}
-
 bool IsCreatureScene(int buildIndex) {
     switch (SceneIndex(buildIndex)) {
         case SceneIndex::Zumbrel:
@@ -79,12 +71,8 @@ const char* SceneName(int buildIndex) {
 }
 
 void RegisterGameScenes(engine::World& world) {
-    // The modes' reward buttons ask RewardedAD, made when a run starts without the boot scene.
     // The save-status window makes itself once the run's first scene has loaded.
     world.sceneLoaded().Subscribe([&world](int) { services::SaveInfoGUI::CreateGUI(world); });
-    foundation::SetRewardRequestHandler([](const std::string& rewardId) {
-        if (services::RewardedAD* rewarded = services::RewardedAD::Instance()) rewarded->MyRewardAdvShow(rewardId);
-    });
     for (int i = 0; i < kSceneCount; ++i) {
         void (*build)(engine::World&) = IsReserved(i)         ? BuildBareScene
                                      : IsCreatureScene(i) ? BuildBareCreatureScene
@@ -92,7 +80,6 @@ void RegisterGameScenes(engine::World& world) {
         world.RegisterScene(i, kNames[i], build);
     }
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
-    world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
     world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubCharacterScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);

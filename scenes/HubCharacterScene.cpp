@@ -24,6 +24,7 @@
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -205,6 +206,8 @@ void BuildHubCharacterScene(engine::World& world) {
     HubCharacterActors actors = BuildHubCharacterActors(world, kit, ground);
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world);
+    engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
+    BuildHubServices(world, figure);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

@@ -54,14 +54,13 @@ constexpr float kQaColumnX[2] = {-720, -300};  // from the centre
 constexpr float kQaFirstRowY = 380;
 constexpr float kQaRowSpacing = 80;
 
-// ---- the hub's layout (top-left corners from the screen's) ---------------------------------------
-constexpr Vector2 kPresentSize{180, 110};
-constexpr float kPresentX = 110;
-constexpr float kFirstRowY = -220;
-constexpr float kRowSpacing = 130;
-constexpr Vector2 kTimeRewardSize{180, 110};
-constexpr float kTimeRewardX[2] = {310, 510};
-constexpr Vector2 kHubReviewOffset{710, -220};
+// ---- the hub's layout: two rows under the top edge, between the save window and the pause button
+// (top-centre anchors; x of each column's centre from the screen's centre) ---------------------------
+constexpr Vector2 kHubCellSize{150, 90};
+constexpr float kHubColumnX[6] = {-180, -20, 140, 300, 460, 620};
+constexpr float kPresentRowY = -20;     // top edge from the screen's top
+constexpr float kTimeRewardRowY = -130;
+constexpr int kHubReviewColumn = 5;     // in the presents' row
 constexpr int kTimeRewardUnlockSeconds[6] = {60, 180, 300, 600, 900, 1200};
 constexpr int kPresentCount = 4;
 
@@ -209,8 +208,8 @@ void BuildHubServices(engine::World& world, engine::Transform* playerFigure) {
     auto* presents = world.CreateGameObject("PresentsManager_default")->AddComponent<services::PresentsManager_default>();
     for (int i = 0; i < kPresentCount; ++i) {
         engine::Button* button = ui::MakeButton(world, "Present" + std::to_string(i), root,
-                                                Placement::At({0, 1}, kPresentSize, {kPresentX, kFirstRowY - kRowSpacing * float(i)}),
-                                                ui::Localized(texts, "present") + " " + std::to_string(i + 1), 30);
+                                                Placement::At({0.5f, 1}, kHubCellSize, {kHubColumnX[i], kPresentRowY}),
+                                                ui::Localized(texts, "present") + " " + std::to_string(i + 1), 26);
         auto* view = button->gameObject()->AddComponent<services::PresentsView_Default>();
         view->id = i;
         view->rewardId = "freeDefault_" + std::to_string(i);
@@ -222,9 +221,8 @@ void BuildHubServices(engine::World& world, engine::Transform* playerFigure) {
     }
 
     for (int id = 0; id < 6; ++id) {
-        const Vector2 at{kTimeRewardX[id / 3], kFirstRowY - kRowSpacing * float(id % 3)};
-        engine::Button* button =
-            ui::MakeButton(world, "TimeReward" + std::to_string(id), root, Placement::At({0, 1}, kTimeRewardSize, at), "", 30);
+        engine::Button* button = ui::MakeButton(world, "TimeReward" + std::to_string(id), root,
+                                                Placement::At({0.5f, 1}, kHubCellSize, {kHubColumnX[id], kTimeRewardRowY}), "", 26);
         auto* reward = button->gameObject()->AddComponent<services::TimeReward>();
         reward->rewardId = id;
         reward->unlockTime = kTimeRewardUnlockSeconds[id];
@@ -234,8 +232,9 @@ void BuildHubServices(engine::World& world, engine::Transform* playerFigure) {
         OnClick(button, reward, &services::TimeReward::ClaimReward);
     }
 
-    engine::Button* review = ui::MakeButton(world, "ReviewPrompt", root, Placement::At({0, 1}, kSideButtonSize, kHubReviewOffset),
-                                            ui::Localized(texts, "review"), 34);
+    engine::Button* review = ui::MakeButton(
+        world, "ReviewPrompt", root, Placement::At({0.5f, 1}, kHubCellSize, {kHubColumnX[kHubReviewColumn], kPresentRowY}),
+        ui::Localized(texts, "review"), 24);
     auto* manager = world.CreateGameObject("ReviewManager")->AddComponent<services::ReviewManager>();
     manager->updateDataOnEnable = true;
     BindPrompt(manager, review->gameObject());
