@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/controls/OnScreenButton.h"
@@ -10,11 +11,13 @@
 #include "foundation/creature_kit/Settings_Zumbrel.h"
 #include "foundation/kit/Page.h"
 #include "foundation/kit/PlayerCharacteristic_Zumbrel.h"
+#include "foundation/participant/DeathZone_Zumbrel.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/PlayersManager_Zumbrel.h"
 #include "foundation/save/YG2Initializer.h"
 #include "foundation/wallets/SessionData.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
@@ -32,6 +35,10 @@ constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, 
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
 const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
 const engine::Vector3 kGroundSize{120, 1, 120};
+// Whoever runs off the ground's edge falls into the death zone, a slab under the whole world (three
+// times the ground each way), and is returned to the spawn.
+constexpr float kDeathZoneTop = -6;
+constexpr float kDeathZoneThickness = 4;
 const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
 constexpr int kAdBreakSeconds = 420;  // of play between the creature mode's ad breaks
 
@@ -45,6 +52,12 @@ void BuildZumbrelScene(engine::World& world) {
     stageSettings.groundSize = kGroundSize;
     Stage stage = BuildStage(world, stageSettings);
     stage.ground->AddComponent<engine::BoxCollider>();
+    engine::GameObject* deathZone = world.CreateGameObject("DeathZone_Zumbrel");
+    deathZone->transform()->SetPosition({0, kDeathZoneTop - kDeathZoneThickness / 2, 0});
+    auto* fallVolume = deathZone->AddComponent<engine::BoxCollider>();
+    fallVolume->SetSize({kGroundSize.x * 3, kDeathZoneThickness, kGroundSize.z * 3});
+    fallVolume->SetIsTrigger(true);
+    deathZone->AddComponent<zumbrel::DeathZone_Zumbrel>();
     // Bases and creatures are seen from every side: the shaded sides stay readable.
     world.GetSystem<engine::RenderSettings>().ambientLight = kAmbient;
 
@@ -77,8 +90,14 @@ void BuildZumbrelScene(engine::World& world) {
         actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn, int(actors.bots.size())));
         players->allPlayers.emplace_back(actors.bots.back());
     }
-    // The mode itself: bonuses, market, bases.
-    const ZumbrelSceneContent content = BuildZumbrelSceneContent(world, actors);
+    // The mode itself: bonuses, market, bases, then its progression (merging, index, rebirth, events).
+    ZumbrelSceneContent content = BuildZumbrelSceneContent(world, actors);
+    ZumbrelProgressionPlaces places;
+    places.hudCanvas = hud.canvas->transform();
+    places.pagesRoot = kit.pagesRoot;
+    places.sun = stage.light ? stage.light->GetComponent<engine::Light>() : nullptr;
+    places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
+    BuildZumbrelProgression(world, content, places);
     BuildRewardStands(world, content.botBases);
     BuildCreatureAdBreak(world, kAdBreakSeconds);
 

@@ -32,9 +32,11 @@ void YG2::StartUp(engine::World& world) {
     saves = SavesYG{};
     isSavingInProgress = false;
     isSavePending = false;
+    holds_ = 0;
     isDataLoaded = false;
     isDataReady = false;
     onDataReady.Clear();
+    onLeaving.Clear();
     Status::SaveStatus = "Не инициализировано";
     Status::LoadStatus = "Не инициализировано";
     Status::LastSaveTime = {};
@@ -52,7 +54,17 @@ void YG2::StartUp(engine::World& world) {
     if (LocalStorage::GetKey(kFirstSessionKey, "false") == "false") LocalStorage::SetKey(kFirstSessionKey, "true");
 }
 
+YG2::SaveHold::~SaveHold() {
+    if (holds_ > 0) --holds_;  // a start-up in between has let go of every hold already
+    if (holds_ > 0 || !isSavePending) return;
+    SaveProgress();
+}
+
 void YG2::SaveProgress() {
+    if (SavesHeld()) {
+        isSavePending = true;
+        return;
+    }
     if (isSavingInProgress) {
         Status::SaveStatus = "⚠️ Сохранение уже выполняется";
         Log::Warning("Save already in progress, request ignored");
@@ -75,8 +87,16 @@ void YG2::SaveProgress() {
     YGInsides::WriteProgress(now);
 }
 
+void YG2::SaveOnLeaving() {
+    if (!onLeaving.Empty()) {
+        onLeaving.Invoke();
+        SaveProgress();
+    }
+    FlushPendingSave();
+}
+
 void YG2::FlushPendingSave() {
-    if (!isSavePending || isSavingInProgress || StoredRecordWaitsForItsLoad()) return;
+    if (!isSavePending || isSavingInProgress || SavesHeld() || StoredRecordWaitsForItsLoad()) return;
     YGInsides::WriteProgress(YGInsides::RealtimeNow());
 }
 

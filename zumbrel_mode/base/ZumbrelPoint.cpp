@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh3D.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/save/YG2.h"
+#include "foundation/wallets/WalletMath.h"
 #include "foundation/texts/UTF_Zumbrel.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/LocalDateText.h"
@@ -18,6 +19,8 @@
 #include "zumbrel_mode/kit/SessionInfo.h"
 #include "zumbrel_mode/kit/StealRules.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
+#include "zumbrel_mode/progression/Rebirth.h"
+#include "zumbrel_mode/progression/ZumbrelIndex.h"
 
 namespace zumbrel {
 namespace {
@@ -53,7 +56,11 @@ void ZumbrelPoint::SetZumbrel(ZumbrelInWorld* creature, bool isConnected) {
     creature->transform()->SetPositionAndRotation(seat->GetPosition() + engine::Vector3{0, kSeatHeight, 0},
                                                   seat->GetRotation());
     Save();
-    if (IsRealPlayerSlot()) YG::YG2::SaveProgress();
+    if (!IsRealPlayerSlot()) return;
+    // The real player's placings fill the collection and may meet a rebirth requirement.
+    if (creature->zumbrel) ZumbrelIndex::AddMeme(creature->zumbrel->id);
+    YG::YG2::SaveProgress();
+    if (Rebirth* rebirth = Rebirth::instance.Get()) rebirth->Check();
 }
 
 void ZumbrelPoint::DestroyHeld(const char* whenGone) {
@@ -99,12 +106,13 @@ void ZumbrelPoint::Update() {
     _timer = 0;
 
     if (IsRealPlayerSlot()) {
-        money += definition->income * (SessionInfo::MoneyX2() ? 2 : 1);
+        money = foundation::AddToBalance(money, int64_t(definition->income) * (SessionInfo::MoneyX2() ? 2 : 1));
     } else {
-        money += definition->income;
+        money = foundation::AddToBalance(money, definition->income);
         // Bots never collect: their income counts towards their competition money at once.
         if (Base_Zumbrel* base = mainBase.Get())
-            if (Player_Zumbrel* owner = base->owner.Get()) owner->localMoney += definition->income;
+            if (Player_Zumbrel* owner = base->owner.Get())
+                owner->localMoney = foundation::AddToBalance(owner->localMoney, definition->income);
     }
     UpdateBalanceViewVisibility();
 }
