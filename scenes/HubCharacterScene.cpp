@@ -207,7 +207,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world);
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
-    BuildHubServices(world, figure);
+    BuildHubServices(world, kit.hud, figure);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

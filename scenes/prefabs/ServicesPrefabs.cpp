@@ -200,10 +200,9 @@ void BuildStartSceneServices(engine::World& world) {
     OnClick(social, link, &services::OpenTikTok::OnOpenTikTok);
 }
 
-void BuildHubServices(engine::World& world, engine::Transform* playerFigure) {
+void BuildHubServices(engine::World& world, engine::Transform* hud, engine::Transform* playerFigure) {
     const foundation::TextCatalog texts = Texts();
-    engine::Canvas* canvas = ui::MakeScreenCanvas(world, "HubServicesCanvas", kServicesCanvasOrder);
-    engine::Transform* root = canvas->transform();
+    engine::Transform* root = hud ? hud : ui::MakeScreenCanvas(world, "HubServicesCanvas", kServicesCanvasOrder)->transform();
 
     auto* presents = world.CreateGameObject("PresentsManager_default")->AddComponent<services::PresentsManager_default>();
     for (int i = 0; i < kPresentCount; ++i) {

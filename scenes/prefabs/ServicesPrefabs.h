@@ -26,10 +26,11 @@ namespace scenes {
 // side bands beside the mode buttons.
 void BuildStartSceneServices(engine::World& world);
 
-// The hub's services, clear of the touch controls at the left edge: presents "freeDefault_0" to
-// "_3" (the first unlocked), playtime rewards 0 to 5, the review prompt, and the wearable key R on
-// `playerFigure` (a warning until the hub has a player figure).
-void BuildHubServices(engine::World& world, engine::Transform* playerFigure);
+// The hub's services on its heads-up display `hud` (after the touch controls, so they are hit
+// first, and hidden with them while a page is open), in two rows under the top edge: presents
+// "freeDefault_0" to "_3" (the first unlocked), playtime rewards 0 to 5 and the review prompt;
+// and the wearable key R on `playerFigure` (a warning while the hub has no player figure).
+void BuildHubServices(engine::World& world, engine::Transform* hud, engine::Transform* playerFigure);
 
 // The creature scenes' ad break every `intervalSeconds` of play, with its countdown panel.
 void BuildCreatureAdBreak(engine::World& world, int intervalSeconds);
