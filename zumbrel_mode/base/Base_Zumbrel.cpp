@@ -131,10 +131,6 @@ void Base_Zumbrel::SaveSlots() {
         if (ZumbrelPoint* point = ref.Get()) point->Save();
 }
 
-void Base_Zumbrel::OnDestroy() {
-    if (leavingConnection_) YG::YG2::onLeaving.Unsubscribe(leavingConnection_);
-    leavingConnection_ = {};
-}
 
 // ---- lock -------------------------------------------------------------------------------------------
 

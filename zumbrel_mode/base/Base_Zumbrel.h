@@ -152,7 +152,6 @@ public:
     void CheckTimePassedSinceLastExit();
 
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnApplicationPause(bool paused) override;

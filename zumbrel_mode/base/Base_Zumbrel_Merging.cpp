@@ -306,6 +306,8 @@ void Base_Zumbrel::OnDestroy() {
     // A base removed on its own (not by a scene switch, which finishes the merge first) gives up
     // its merge; the held saves go.
     merge_.reset();
+    if (leavingConnection_) YG::YG2::onLeaving.Unsubscribe(leavingConnection_);
+    leavingConnection_ = {};
 }
 
 // ---- diagnostics ------------------------------------------------------------------------------------
