@@ -131,6 +131,13 @@ void Base_Zumbrel::SaveSlots() {
         if (ZumbrelPoint* point = ref.Get()) point->Save();
 }
 
+void Base_Zumbrel::OnDestroy() {
+    if (leavingConnection_) YG::YG2::onLeaving.Unsubscribe(leavingConnection_);
+    leavingConnection_ = {};
+    // A base removed on its own (not by a scene switch, which finishes the merge first) gives up
+    // its merge; the held saves go.
+    merge_.reset();
+}
 
 // ---- lock -------------------------------------------------------------------------------------------
 
