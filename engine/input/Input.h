@@ -16,9 +16,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputId.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
+
+class InputScriptRecorder;
 
 enum class TouchPhase : uint8_t {
     Began,       // the finger touched the screen this frame
@@ -165,6 +168,11 @@ public:
     // for held mouse buttons and touches are Cancel, so nothing pressed is clicked by it.
     void ReleaseAll();
 
+    // ---- recording -------------------------------------------------------------------------------
+    // The recorder told of every event as it applies (nullptr: none). It must outlive its use.
+    void SetRecorder(InputScriptRecorder* recorder) noexcept { recorder_ = recorder; }
+    InputScriptRecorder* recorder() const noexcept { return recorder_; }
+
 private:
     enum class Kind : uint8_t {
         KeyDown, KeyUp, SetAxis, AxisDelta, ButtonDown, ButtonUp, MouseMove, Scroll,
@@ -212,6 +220,10 @@ private:
     std::string inputString_;
     std::string queuedText_;    // the characters of the queued Text events
     std::string applyingText_;  // those of the batch being applied
+
+    InputScriptRecorder* recorder_ = nullptr;
+    // Tells the recorder of an applied event (nothing without one).
+    void Note(InputScriptAction action, uint16_t index, int fingerId, float value, Vector2 position) const;
 
     std::vector<Queued> queue_;
     std::vector<Queued> applying_;   // the batch being applied (keeps its capacity)
