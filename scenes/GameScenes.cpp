@@ -8,7 +8,9 @@
 #include "foundation/save/YG2Initializer.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
+#include "scenes/HubCharacterScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SingingScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
@@ -75,7 +77,9 @@ void RegisterGameScenes(engine::World& world) {
     }
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
+    world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubCharacterScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
+    world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
 }
 
 }  // namespace scenes

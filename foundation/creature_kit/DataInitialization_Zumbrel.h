@@ -1,7 +1,8 @@
 // DataInitialization_Zumbrel: the start-up of the creature scenes. When it starts (after every
 // object of the scene has been created, so the managers' instances exist) it brings the scene's
 // services up from the save record in a fixed order: the players (bot nicknames first), the
-// settings panel, then the session's pet list. A reference left empty skips its step.
+// settings panel, the session's pet list, then the pets the real player wears (the scene's pet
+// keeper, when it has one). A reference left empty skips its step.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,7 +21,7 @@ public:
     engine::Ref<SessionData> _sessionData;
 
     // The steps in order: ReadNames and InitializationAllPlayers, InitializationSettings,
-    // InitializationSession.
+    // InitializationSession, the pet keeper's InitializationPets.
     void Init();
     void Start() override { Init(); }
 };

@@ -75,6 +75,9 @@ struct PetInSave {
     int32_t petId = 0;
     int32_t slotId = 0;
     bool isEquiped = false;
+    // Not saved: who this record is while the game runs (the pet inventory numbers them), so pet
+    // points and the selection keep naming the same record when the list is sorted or grows.
+    uint32_t runtimeId = 0;
 
     template <class Self, class V>
     static void Fields(Self& self, V& v) {

@@ -11,14 +11,33 @@ void SavesYG::Cache<T>::Clear() {
 }
 
 template <class T>
-void SavesYG::Cache<T>::Set(std::string_view key, T value) {
+size_t SavesYG::Cache<T>::Set(std::string_view key, T value) {
     auto it = index.find(std::string(key));
     if (it != index.end()) {
         entries[it->second].second = std::move(value);
-        return;
+        return it->second;
     }
     index.emplace(std::string(key), entries.size());
     entries.emplace_back(std::string(key), std::move(value));
+    return entries.size() - 1;
+}
+
+template <class T>
+void SavesYG::Cache<T>::SetAndMirror(std::string_view key, T value, std::vector<SaveItem<T>>& list) {
+    size_t before = entries.size();
+    size_t at = Set(key, std::move(value));
+    // The list mirrors the table entry for entry once it was rebuilt from it; then one entry
+    // changes in place (or joins at the end) instead of the whole list being rebuilt.
+    bool added = at == before;
+    bool mirrored = added ? list.size() == before : list.size() == entries.size() && list[at].key == entries[at].first;
+    if (!mirrored) {
+        CopyTo(list);
+        return;
+    }
+    if (added)
+        list.push_back(SaveItem<T>{entries[at].first, entries[at].second});
+    else
+        list[at].value = entries[at].second;
 }
 
 template <class T>
@@ -71,20 +90,17 @@ std::string SavesYG::LoadString(std::string_view key) const {
 
 void SavesYG::SaveInt(std::string_view key, int32_t value) {
     InitializeCache();
-    _intCache.Set(key, value);
-    _intCache.CopyTo(intData);
+    _intCache.SetAndMirror(key, value, intData);
 }
 
 void SavesYG::SaveFloat(std::string_view key, float value) {
     InitializeCache();
-    _floatCache.Set(key, value);
-    _floatCache.CopyTo(floatData);
+    _floatCache.SetAndMirror(key, value, floatData);
 }
 
 void SavesYG::SaveString(std::string_view key, std::string_view value) {
     InitializeCache();
-    _stringCache.Set(key, std::string(value));
-    _stringCache.CopyTo(stringData);
+    _stringCache.SetAndMirror(key, std::string(value), stringData);
 }
 
 }  // namespace YG

@@ -85,8 +85,8 @@ public:
     int32_t LoadInt(std::string_view key) const;
     float LoadFloat(std::string_view key) const;
     std::string LoadString(std::string_view key) const;
-    // Sets `key` (adding it or replacing its value) and rebuilds that kind's stored list, whose
-    // order is the order in which keys were first stored. Keys are never removed.
+    // Sets `key` (adding it or replacing its value) in the table and in that kind's stored list,
+    // whose order is the order in which keys were first stored. Keys are never removed.
     void SaveInt(std::string_view key, int32_t value);
     void SaveFloat(std::string_view key, float value);
     void SaveString(std::string_view key, std::string_view value);
@@ -99,7 +99,10 @@ private:
         std::unordered_map<std::string, size_t> index;
 
         void Clear();
-        void Set(std::string_view key, T value);
+        // The entry's index.
+        size_t Set(std::string_view key, T value);
+        // Set, then the same change in `list` (the stored list of this kind).
+        void SetAndMirror(std::string_view key, T value, std::vector<SaveItem<T>>& list);
         const T* Find(std::string_view key) const;
         void FillFrom(const std::vector<SaveItem<T>>& list);
         void CopyTo(std::vector<SaveItem<T>>& list) const;

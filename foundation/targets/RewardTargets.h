@@ -5,6 +5,8 @@
 // reward arrives, so a mode that is not loaded (or not built yet) simply reads as missing.
 #pragma once
 
+#include <string>
+
 #include "foundation/targets/TargetRef.h"
 
 namespace services {
@@ -102,6 +104,16 @@ class IUIEquipZone {
 public:
     virtual ~IUIEquipZone() = default;
     virtual void PickUpMeme() = 0;
+};
+
+// The rewarded-ad service as a mode asks it (RewardedAD): the object a steal reward acts on, then
+// the ad under its reward id.
+class IRewardedAd {
+public:
+    virtual ~IRewardedAd() = default;
+    virtual void SetStealEgg(IEgg* egg) = 0;
+    virtual void SetStealZumbrel(IUIEquipZone* zone) = 0;
+    virtual void MyRewardAdvShow(const std::string& id) = 0;
 };
 
 // A chain of free presents; each mode has its own (the tag tells them apart).

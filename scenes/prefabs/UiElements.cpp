@@ -4,11 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/controls/LookAtCamera.h"
+#include "foundation/controls/WorldLabelFade.h"
 #include "foundation/texts/TextCatalog.h"
 #include "foundation/texts/TextLanguage.h"
 #include "foundation/texts/TextUtility.h"
@@ -76,6 +79,24 @@ engine::Button* MakeButton(engine::World& world, std::string name, engine::Trans
     text->color = Palette::kButtonText;
     text->bold = true;
     return button;
+}
+
+engine::Text* MakeNicknameLabel(engine::GameObject* root, float height) {
+    constexpr float kMetresPerUnit = 0.012f;
+    engine::World& world = root->world();
+    engine::GameObject* label = world.CreateGameObject("Nickname", root->transform());
+    label->transform()->SetLocalPosition({0, height, 0});
+    label->transform()->SetLocalScale({kMetresPerUnit, kMetresPerUnit, kMetresPerUnit});
+    label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 60});
+    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    label->AddComponent<foundation::LookAtCamera>()->normalFacing = true;
+    label->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    label->AddComponent<foundation::WorldLabelFade>();
+    auto* text = label->AddComponent<engine::Text>();
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->fontSize = 44;
+    text->raycastTarget = false;
+    return text;
 }
 
 engine::Slider* MakeSlider(engine::World& world, std::string name, engine::Transform* parent,

@@ -71,6 +71,10 @@ engine::Text* MakeText(engine::World& world, std::string name, engine::Transform
 engine::Button* MakeButton(engine::World& world, std::string name, engine::Transform* parent,
                            const Placement& placement, std::string_view label, float fontSize = 40,
                            engine::Color color = Palette::kButton);
+// A character's floating name label: a world-space text `height` metres over `root`'s origin
+// that keeps facing the camera and fades with distance.
+engine::Text* MakeNicknameLabel(engine::GameObject* root, float height);
+
 // A left-to-right slider between `minValue` and `maxValue`: track, fill and handle.
 engine::Slider* MakeSlider(engine::World& world, std::string name, engine::Transform* parent,
                            const Placement& placement, float minValue, float maxValue);

@@ -19,7 +19,7 @@ namespace services {
 
 class AdMobService;
 
-class RewardedAD final : public engine::Behaviour {
+class RewardedAD final : public engine::Behaviour, public IRewardedAd {
 public:
     // The id of the last request (informational; what is paid is the id kept for the shown ad).
     std::string rewardId;
@@ -38,11 +38,11 @@ public:
 
     // Stores `id` and asks the ad service (when there is one) to show its rewarded ad; when the ad
     // goes on screen, its reward will pay `id` with the objects set now.
-    void MyRewardAdvShow(const std::string& id);
+    void MyRewardAdvShow(const std::string& id) override;
     // Stores the id and logs "RewardId set to: " with it. It pays nothing by itself.
     void SetRewardId(const std::string& id);
-    void SetStealEgg(IEgg* egg) { stealEgg = egg; }
-    void SetStealZumbrel(IUIEquipZone* zone) { stealZumbrel = zone; }
+    void SetStealEgg(IEgg* egg) override { stealEgg = egg; }
+    void SetStealZumbrel(IUIEquipZone* zone) override { stealZumbrel = zone; }
     void SetSecret(ISecret* value) { secret = value; }
     void SetBaseZumbrel(IBase_Zumbrel* base) { base_zumbrel = base; }
 

@@ -1,0 +1,276 @@
+#include "scenes/SingingScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "foundation/creature_kit/DataInitialization_Zumbrel.h"
+#include "foundation/creature_kit/Settings_Zumbrel.h"
+#include "foundation/save/YG2Initializer.h"
+#include "foundation/texts/TextCatalog.h"
+#include "scenes/SceneKit.h"
+#include "scenes/SingingPrefabs.h"
+#include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/UiElements.h"
+#include "singing_mode/displays/BuyDisplay.h"
+#include "singing_mode/displays/ItemCanvasSystem.h"
+#include "singing_mode/inventory/InventorySystem.h"
+#include "singing_mode/kit/SingingCatalog.h"
+#include "singing_mode/kit/SingingLayers.h"
+#include "singing_mode/kit/ValueSystem_SingsZumbrel.h"
+#include "singing_mode/movement/CameraDragZone.h"
+#include "singing_mode/movement/JoystickInput.h"
+#include "singing_mode/movement/MovementHandler.h"
+#include "singing_mode/movement/PlayerConveyor.h"
+#include "singing_mode/relay/TriggerValidator.h"
+#include "singing_mode/save/LoadInitializer.h"
+#include "singing_mode/save/SaveLoadManager.h"
+#include "singing_mode/spawning/AutoSpawnZone.h"
+#include "singing_mode/spawning/ConveyorManager.h"
+#include "singing_mode/spawning/UpgradableSpawner.h"
+#include "singing_mode/spawning/ZumbrelSpawner.h"
+#include "singing_mode/zones/DestroyZone.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::World;
+using L = SingingSceneLayout;
+using singing::SingingLayers;
+
+// ---- values of the scene ---------------------------------------------------------------------------
+constexpr float kGravity = 9.81f;
+const Vector3 kPlayerSpawn{0, 0, 0};
+const Vector3 kGroundSize{90, 1, 90};
+// The plot: ground where eggs and creatures may be put down, ahead of the player.
+const Vector3 kPlotCentre{-3, 0, 9};
+const Vector3 kPlotSize{10, 0.04f, 12};
+// The rival garden: creatures of the rival side scattered over this area.
+const Vector3 kGardenCentre{22, 0, 0};
+const Vector3 kGardenSize{10, 0.5f, 18};
+// Walkway belts: where they lie, how long, and which way they push.
+struct Walkway {
+    Vector3 centre;
+    float length;
+    float yawDegrees;
+};
+const Walkway kWalkways[] = {{{-12, 0, -2}, 14, 0}, {{-16, 0, -2}, 14, 180}};
+// Props the hammer can remove, and the price their buttons show.
+struct Prop {
+    Vector3 position;
+    Vector3 size;
+    int price;
+    Color color;
+};
+const Prop kProps[] = {
+    {{-7, 0, -7}, {1.6f, 1.2f, 1.6f}, 250, {0.55f, 0.45f, 0.35f, 1}},
+    {{-2, 0, -10}, {2.2f, 0.9f, 1.4f}, 500, {0.5f, 0.52f, 0.56f, 1}},
+    {{7, 0, -8}, {1.2f, 2.0f, 1.2f}, 1000, {0.4f, 0.6f, 0.35f, 1}},
+};
+const Color kBeltColor{0.22f, 0.23f, 0.27f, 1};
+const Color kRivalBeltColor{0.38f, 0.18f, 0.2f, 1};
+const Color kPlotColor{0.55f, 0.42f, 0.28f, 1};
+const Color kWalkwayColor{0.3f, 0.45f, 0.6f, 1};
+const Color kGardenColor{0.42f, 0.3f, 0.32f, 1};
+const Vector2 kReferenceResolution{1280, 720};
+
+GameObject* Solid(World& world, const char* name, const Vector3& centre, const Vector3& size, const Color& color, int layer) {
+    GameObject* go = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, name);
+    go->transform()->SetPosition(centre);
+    go->transform()->SetLocalScale(size);
+    go->GetComponent<engine::MeshRenderer>()->material().color = color;
+    go->AddComponent<engine::BoxCollider>();
+    go->layer = layer;
+    return go;
+}
+
+// A belt of eggs along +z at `x`: spawner at its start, conveyor to its end.
+void BuildEggBelt(World& world, const char* name, float x, const singing::BeltSettings& settings, bool rival) {
+    float length = L::kBeltEndZ - L::kBeltStartZ;
+    GameObject* belt = Solid(world, name, {x, 0.05f, (L::kBeltStartZ + L::kBeltEndZ) * 0.5f}, {1.4f, 0.1f, length},
+                             rival ? kRivalBeltColor : kBeltColor, SingingLayers::kProp);
+    GameObject* start = world.CreateGameObject(std::string(name) + " Start");
+    start->transform()->SetPosition({x, 0.1f, L::kBeltStartZ});
+    GameObject* end = world.CreateGameObject(std::string(name) + " End");
+    end->transform()->SetPosition({x, 0.1f, L::kBeltEndZ});
+    auto* conveyor = belt->AddComponent<singing::ConveyorManager>();
+    conveyor->moveTarget = end->transform();
+    conveyor->speed = settings.speed;
+    auto* spawner = belt->AddComponent<singing::IntervalSpawner>();
+    spawner->config = settings.config;
+    spawner->spawnPoint = start->transform();
+    spawner->conveyorManager = conveyor;
+    spawner->spawnRate = settings.spawnRate;
+    spawner->_nowEnemy = rival;
+    conveyor->_spawner = spawner;
+}
+
+void BuildWalkway(World& world, const Walkway& w) {
+    GameObject* belt = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Walkway");
+    belt->transform()->SetPosition(w.centre + Vector3{0, 0.02f, 0});
+    belt->transform()->SetEulerAngles({0, w.yawDegrees, 0});
+    belt->transform()->SetLocalScale({2.4f, 0.04f, w.length});
+    belt->GetComponent<engine::MeshRenderer>()->material().color = kWalkwayColor;
+    belt->layer = SingingLayers::kProp;
+    auto* trigger = belt->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({1, 40, 1});  // up to 0.8 m above the belt, in its scaled space
+    trigger->SetCenter({0, 20, 0});
+    belt->AddComponent<singing::PlayerConveyor>();
+    belt->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kPlayer;
+}
+
+void BuildProp(World& world, const Prop& p, engine::Transform* buttons) {
+    GameObject* prop = world.CreateGameObject("Prop");
+    prop->transform()->SetPosition(p.position);
+    prop->layer = SingingLayers::kProp;
+    GameObject* body = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Rock");
+    body->transform()->SetParent(prop->transform(), false);
+    body->transform()->SetLocalPosition({0, p.size.y * 0.5f, 0});
+    body->transform()->SetLocalScale(p.size);
+    engine::MaterialPropertyBlock block;
+    block.SetColor(engine::ShaderProperty::ColorId(), p.color);
+    body->GetComponent<engine::MeshRenderer>()->SetPropertyBlock(block);
+    auto* solid = prop->AddComponent<engine::BoxCollider>();
+    solid->SetSize(p.size);
+    solid->SetCenter({0, p.size.y * 0.5f, 0});
+    auto* reach = prop->AddComponent<engine::BoxCollider>();
+    reach->SetIsTrigger(true);
+    reach->SetSize(p.size + Vector3{0.6f, 0.6f, 0.6f});
+    reach->SetCenter({0, p.size.y * 0.5f, 0});
+    auto* zone = prop->AddComponent<singing::DestroyZone>();
+    zone->_price = p.price;
+    zone->_displayOffset = {0, p.size.y + 0.5f, 0};
+    zone->_display = MakeActionButton(world, buttons);
+    prop->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kHammer;
+}
+
+engine::RectTransform* ScreenRoot(World& world, const char* name, int sortingOrder) {
+    GameObject* root = world.CreateGameObject(name);
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = kReferenceResolution;
+    scaler->matchWidthOrHeight = 0.5f;
+    return rect;
+}
+
+}  // namespace
+
+void BuildSingingScene(World& world) {
+    // The save loader first, so the stored record is in place; then the mode's own loader, which
+    // readies the record's key/value store before any other singing code touches it.
+    world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
+    SingingLayers::NameLayers();
+    singing::SingingCatalog catalog = singing::SingingCatalog::Load();
+    GivePrefabs(catalog.eggs, catalog.creatures);
+    GameObject* loaderObject = world.CreateGameObject("LoadInitializer");
+    auto* saves = loaderObject->AddComponent<singing::SaveLoadManager>();
+    auto* loader = loaderObject->AddComponent<singing::LoadInitializer>();
+    loader->SaveLoadManager = saves;
+    loader->eggPrefabs.assign(catalog.eggs.begin(), catalog.eggs.end());
+    loader->zumbrelPrefabs.assign(catalog.creatures.begin(), catalog.creatures.end());
+
+    StageSettings stageSettings;
+    stageSettings.groundSize = kGroundSize;
+    Stage stage = BuildStage(world, stageSettings);
+    stage.ground->AddComponent<engine::BoxCollider>();
+
+    SceneKitSettings kitSettings;
+    kitSettings.worldGravity = kGravity;
+    CreatureSceneKit kit = BuildCreatureSceneKit(world, kitSettings);
+    world.CreateGameObject("DataInitialization_Zumbrel")->AddComponent<foundation::DataInitialization_Zumbrel>()->_settings =
+        kit.settings;
+    engine::TextStyleSheet& styles = world.GetSystem<engine::UiSystem>().styleSheet();
+    for (const auto& s : catalog.styles) styles.Add(s.name, s.opening, s.closing);
+
+    // The interface: stick (left), camera drag area (right), the bar over both, the wallet.
+    engine::RectTransform* hud = ScreenRoot(world, "Singing Interface", 5);
+    engine::RectTransform* stickArea = ui::MakeRect(world, "JoystickArea", hud->transform(), {{0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    stickArea->gameObject()->AddComponent<engine::Image>()->color = Color::Clear();
+    engine::Image* ring = ui::MakeImage(world, "Ring", stickArea->transform(), ui::Placement::At({0.5f, 0.5f}, {130, 130}), {0, 0, 0, 0.3f});
+    ring->raycastTarget = false;
+    engine::Image* knob = ui::MakeImage(world, "Knob", ring->transform(), ui::Placement::At({0.5f, 0.5f}, {60, 60}), {1, 1, 1, 0.7f});
+    knob->raycastTarget = false;
+    auto* stick = stickArea->gameObject()->AddComponent<singing::JoystickInput>();
+    stick->_joystickBackground = ring->GetComponent<engine::RectTransform>();
+    stick->_joystickHandle = knob->GetComponent<engine::RectTransform>();
+    engine::RectTransform* dragArea = ui::MakeRect(world, "CameraDragArea", hud->transform(), {{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    dragArea->gameObject()->AddComponent<engine::Image>()->color = Color::Clear();
+    auto* drag = dragArea->gameObject()->AddComponent<singing::CameraDragZone>();
+
+    engine::RectTransform* bar = ui::MakeRect(world, "InventoryBar", hud->transform(),
+                                              ui::Placement::At({0.5f, 0}, {L::kSlotSpacing * L::kBarSlots, 90}, {0, L::kBarY - 45}));
+    GameObject* stash = world.CreateGameObject("Inventory Stash");
+    stash->transform()->SetPosition({0, -50, 0});
+    auto* inventory = bar->gameObject()->AddComponent<singing::InventorySystem>();
+    inventory->inventoryPanel = bar->transform();
+    inventory->spawnPoint = stash->transform();
+    inventory->maxSlots = L::kBarSlots;
+    inventory->slotSpacing = L::kSlotSpacing;
+    inventory->slotPrefab = MakeInventorySlot;
+
+    engine::RectTransform* walletPanel = ui::MakeRect(world, "Wallet", hud->transform(), ui::Placement::At({0, 1}, {300, 70}, {170, -55}));
+    walletPanel->gameObject()->AddComponent<engine::Image>()->color = {0, 0, 0, 0.35f};
+    engine::Text* money = ui::MakeText(world, "Money", walletPanel->transform(), ui::Placement::Fill(8), "$0", 44,
+                                       engine::TextAnchor::MiddleLeft);
+    auto* wallet = walletPanel->gameObject()->AddComponent<singing::ValueSystem_SingsZumbrel>();
+    wallet->_balanceView_money = money;
+    wallet->_noMoney = foundation::TextCatalog::LoadResource("texts/zumbrel_mode").Get("noMoney");
+
+    // The buttons that follow world objects lie above the rest of the interface.
+    engine::RectTransform* buttons = ScreenRoot(world, "Action Buttons", 6);
+
+    // The player, his camera, the item texts.
+    SingingPlayerRig player = BuildSingingPlayer(world, kPlayerSpawn);
+    player.movement->_cameraTransform = stage.camera->transform();
+    drag->_player = player.root->transform();
+    drag->_camera = stage.camera->transform();
+    drag->UpdateCameraPosition();
+
+    GameObject* texts = world.CreateGameObject("Item Texts");
+    GameObject* canvasObject = world.CreateGameObject("ItemCanvasSystem");
+    auto* canvas = canvasObject->AddComponent<singing::ItemCanvasSystem>();
+    canvas->_textDisplayPrefab = MakeFloatingText;
+    canvas->_buyDisplayPrefab = MakeActionButton;
+    canvas->_equipDisplayPrefab = MakeActionButton;
+    canvas->_playerTransform = player.root->transform();
+    canvas->_itemCanvas = texts->transform();
+    canvas->_buyDisplayCanvas = buttons->transform();
+
+    // The world: the plot, both belts, the rival garden, the walkways and the props.
+    Solid(world, "Plot", kPlotCentre + Vector3{0, kPlotSize.y * 0.5f, 0}, kPlotSize, kPlotColor, SingingLayers::kPlot);
+    BuildEggBelt(world, "Egg Belt", L::kOwnBeltX, catalog.ownBelt, false);
+    BuildEggBelt(world, "Rival Egg Belt", L::kRivalBeltX, catalog.rivalBelt, true);
+
+    GameObject* garden = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Rival Garden");
+    garden->transform()->SetPosition(kGardenCentre + Vector3{0, -kGardenSize.y * 0.5f + 0.01f, 0});
+    garden->transform()->SetLocalScale(kGardenSize);
+    garden->GetComponent<engine::MeshRenderer>()->material().color = kGardenColor;
+    garden->layer = SingingLayers::kProp;
+    garden->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    auto* gardenSpawner = garden->AddComponent<singing::ZumbrelSpawner>();
+    gardenSpawner->spawnerConfig = catalog.rivalGarden.config;
+    gardenSpawner->baseSizeCurve = catalog.rivalGarden.sizeCurve;
+    gardenSpawner->chanceMultiplier = catalog.rivalGarden.chanceMultiplier;
+    gardenSpawner->_nowEnemy = true;
+    garden->AddComponent<singing::AutoSpawnZone>()->itemsCount = catalog.rivalGarden.itemsCount;
+
+    for (const Walkway& w : kWalkways) BuildWalkway(world, w);
+    for (const Prop& p : kProps) BuildProp(world, p, buttons->transform());
+}
+
+}  // namespace scenes
