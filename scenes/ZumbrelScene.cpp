@@ -10,6 +10,7 @@
 #include "foundation/creature_kit/Settings_Zumbrel.h"
 #include "foundation/kit/Page.h"
 #include "foundation/kit/PlayerCharacteristic_Zumbrel.h"
+#include "foundation/participant/DeathZone_Zumbrel.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/PlayersManager_Zumbrel.h"
 #include "foundation/save/YG2Initializer.h"
@@ -31,6 +32,10 @@ constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, 
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
 const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
 const engine::Vector3 kGroundSize{120, 1, 120};
+// Whoever runs off the ground's edge falls into the death zone, a slab under the whole world (three
+// times the ground each way), and is returned to the spawn.
+constexpr float kDeathZoneTop = -6;
+constexpr float kDeathZoneThickness = 4;
 const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
 
 }  // namespace
@@ -43,6 +48,12 @@ void BuildZumbrelScene(engine::World& world) {
     stageSettings.groundSize = kGroundSize;
     Stage stage = BuildStage(world, stageSettings);
     stage.ground->AddComponent<engine::BoxCollider>();
+    engine::GameObject* deathZone = world.CreateGameObject("DeathZone_Zumbrel");
+    deathZone->transform()->SetPosition({0, kDeathZoneTop - kDeathZoneThickness / 2, 0});
+    auto* fallVolume = deathZone->AddComponent<engine::BoxCollider>();
+    fallVolume->SetSize({kGroundSize.x * 3, kDeathZoneThickness, kGroundSize.z * 3});
+    fallVolume->SetIsTrigger(true);
+    deathZone->AddComponent<zumbrel::DeathZone_Zumbrel>();
     // Bases and creatures are seen from every side: the shaded sides stay readable.
     world.GetSystem<engine::RenderSettings>().ambientLight = kAmbient;
 

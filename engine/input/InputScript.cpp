@@ -116,6 +116,8 @@ private:
         if (!word) return fmt::format("expected {}", what);
         auto value = ParseNumber(*word);
         if (!value) return fmt::format("expected a number, got '{}'", *word);
+        // Beyond the float range the value would turn infinite and be dropped later, silently.
+        if (!std::isfinite(float(*value))) return fmt::format("the number '{}' is out of range", *word);
         out = float(*value);
         return {};
     }

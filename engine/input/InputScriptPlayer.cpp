@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyboardControls.h"
 
 namespace engine {
 namespace {
@@ -32,8 +33,10 @@ void InputScriptPlayer::OnFrameBegin() {
 
 void InputScriptPlayer::Feed(const InputScriptEvent& e) {
     switch (e.action) {
-        case InputScriptAction::KeyDown: input_.PressKey(e.key); break;
-        case InputScriptAction::KeyUp: input_.ReleaseKey(e.key); break;
+        // Keys go through the keyboard's map to the on-screen controls, as on the desktop: Space
+        // presses "Jump", W tilts the stick; each key also reaches Input as itself.
+        case InputScriptAction::KeyDown: world().GetSystem<KeyboardControls>().KeyDown(e.key); break;
+        case InputScriptAction::KeyUp: world().GetSystem<KeyboardControls>().KeyUp(e.key); break;
         case InputScriptAction::ButtonDown: input_.PressButton(e.button); break;
         case InputScriptAction::ButtonUp: input_.ReleaseButton(e.button); break;
         case InputScriptAction::SetAxis: input_.SetAxis(e.axis, e.value); break;

@@ -5,9 +5,9 @@
 namespace YG {
 
 void PendingSaveFlusher::OnApplicationPause(bool paused) {
-    if (paused) YG2::FlushPendingSave();
+    if (paused) YG2::SaveOnLeaving();
 }
 
-void PendingSaveFlusher::OnApplicationQuit() { YG2::FlushPendingSave(); }
+void PendingSaveFlusher::OnApplicationQuit() { YG2::SaveOnLeaving(); }
 
 }  // namespace YG

@@ -12,6 +12,6 @@ void PendingSaveSystem::OnFrameEnd() {
     YG2::FlushPendingSave();
 }
 
-void PendingSaveSystem::OnSceneUnloading() { YG2::FlushPendingSave(); }
+void PendingSaveSystem::OnSceneUnloading() { YG2::SaveOnLeaving(); }
 
 }  // namespace YG

@@ -9,7 +9,9 @@
 // - asset references are ignored.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -136,7 +138,20 @@ bool SaveJsonReader::ReadValue(const Json& json, T& out) {
 template <class T>
 bool SaveJsonReader::ReadScalar(const Json& json, T& out) {
     T value{};
-    if (!engine::json::TryGet(json, value)) return false;
+    if (!engine::json::TryGet(json, value)) {
+        // A 32-bit count or balance stored beyond its range (a pile that grew past the limit in an
+        // older build) reads as the limit, not as nothing.
+        if constexpr (std::is_same_v<T, int32_t>) {
+            double number = 0;
+            if (json.is_number() && engine::json::TryGet(json, number) && std::isfinite(number) &&
+                number == std::trunc(number)) {
+                out = number > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+                Problem("outside the 32-bit range, read as its limit");
+                return true;
+            }
+        }
+        return false;
+    }
     out = std::move(value);
     return true;
 }

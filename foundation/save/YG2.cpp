@@ -35,6 +35,7 @@ void YG2::StartUp(engine::World& world) {
     isDataLoaded = false;
     isDataReady = false;
     onDataReady.Clear();
+    onLeaving.Clear();
     Status::SaveStatus = "Не инициализировано";
     Status::LoadStatus = "Не инициализировано";
     Status::LastSaveTime = {};
@@ -73,6 +74,14 @@ void YG2::SaveProgress() {
         return;
     }
     YGInsides::WriteProgress(now);
+}
+
+void YG2::SaveOnLeaving() {
+    if (!onLeaving.Empty()) {
+        onLeaving.Invoke();
+        SaveProgress();
+    }
+    FlushPendingSave();
 }
 
 void YG2::FlushPendingSave() {

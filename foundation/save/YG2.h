@@ -36,6 +36,10 @@ public:
     // reset after start-up); `isDataReady` stays set from then on.
     static inline engine::Event<> onDataReady;
     static inline bool isDataReady = false;
+    // Raised when the app pauses or quits and before a scene load, just before the record goes to
+    // the device: parts that keep live state (the coins piling on the slots) write it into the
+    // record here.
+    static inline engine::Event<> onLeaving;
 
     // Texts and times of the save-status window (local date-times).
     struct Status {
@@ -56,6 +60,9 @@ public:
     static void SaveProgress();
     // Writes a pending save now, whatever the 0.5 s window; nothing when none is pending.
     static void FlushPendingSave();
+    // The app pauses or quits or a scene is about to unload: raises `onLeaving` and, when anyone
+    // listens, saves; then writes whatever is pending at once.
+    static void SaveOnLeaving();
     // Replaces `saves` by a fresh record that keeps `idSave`; it reaches the device with the next
     // save. Raises `onDataReady` when at least 0.5 s have passed since start-up.
     static void SetDefaultSaves();

@@ -3,6 +3,12 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "zumbrel_mode/base/Base_Zumbrel.h"
+#include "zumbrel_mode/creatures/Carry.h"
+#include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/KeyboardControls.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/RectTransform.h"
@@ -121,4 +127,45 @@ TEST_F(ZumbrelSceneTest, DraggingTheLookAreaTurnsTheCamera) {
     ui.PointerUp(1, at + Vector2{100, 0});
     tw.Frames(1);
     EXPECT_GT(real->playerController->_yRotation, yaw + 10);
+}
+
+// Running off the ground's edge ends in the death zone, which returns the player to the spawn.
+TEST_F(ZumbrelSceneTest, AFallOffTheEdgeRespawnsThePlayer) {
+    real->TeleportPlayer({70, 1, 0});  // past the ground's edge at 60 m
+    tw.Step(3);
+    EXPECT_LT(glm::length(Position() - real->spwanPosition), 1.5f) << Position().x << " " << Position().y;
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Info, "Player Death"));
+}
+
+// An input script's keys press the on-screen controls as the desktop's keyboard does.
+TEST_F(ZumbrelSceneTest, AScriptsKeysPressTheOnScreenButtons) {
+    engine::InputScript script = engine::InputScript::Parse("0 key down Space\n0.05 key up Space\n");
+    ASSERT_TRUE(script.errors.empty());
+    tw->GetSystem<engine::InputScriptPlayer>().Play(script);
+    tw.Frames(3);
+    EXPECT_GT(real->playerController->velocity.y, 0.0f);
+}
+
+// With a creature in its hands the player is offered no prompt at another creature it could not
+// buy: no empty caption, no use button that does nothing. Once its hands are free it is offered.
+TEST_F(ZumbrelSceneTest, FullHandsGetNoPromptForACreatureTheyCannotTake) {
+    YG::YG2::saves.playerData.wallet.money = 1'000'000;
+    std::vector<zumbrel::ZumbrelInWorld*> market;
+    for (auto* creature : tw->FindObjectsOfType<zumbrel::ZumbrelInWorld>())
+        if (creature->state == zumbrel::ZumbrelState::Buy && !creature->isBeingCarried) market.push_back(creature);
+    ASSERT_GE(market.size(), 2u);
+    market[0]->Action(real);
+    ASSERT_TRUE(real->GetComponent<zumbrel::Carry>()->IsCarrying());
+
+    auto* prompt = zumbrel::InteractionManager_Zumbrel::instance.Get();
+    ASSERT_TRUE(prompt);
+    const Vector3 next = market[1]->transform()->GetPosition();
+    real->TeleportPlayer(next + Vector3{0, 0, -1.2f});
+    tw.Step(0.6f);
+    EXPECT_NE(prompt->currentInteraction.Get(), market[1]) << "a prompt for a creature full hands cannot buy";
+
+    real->GetComponent<zumbrel::Carry>()->SetStealZumbrel(nullptr);
+    tw.Step(0.6f);
+    EXPECT_EQ(prompt->currentInteraction.Get(), market[1]);
+    EXPECT_FALSE(prompt->_title->text().empty());
 }

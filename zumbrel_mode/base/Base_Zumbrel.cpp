@@ -53,6 +53,8 @@ void Base_Zumbrel::Start() {
     if (IsRealPlayerBase()) {
         CheckTimePassedSinceLastExit();
         StartCoroutine(SaveSlotsRoutine());
+        // The coins earned since the last pass reach the device on quit, pause and scene unload.
+        leavingConnection_ = YG::YG2::onLeaving.Subscribe([this] { SaveSlots(); });
         _laserWallCoroutine = StartCoroutine(LaserWallCountdown(Saved().laserWallTime, false));
     } else {
         ShowLocked(false);
@@ -119,9 +121,18 @@ void Base_Zumbrel::OnTriggerExit(engine::Collider& other) {
 engine::Routine Base_Zumbrel::SaveSlotsRoutine() {
     while (true) {
         co_await engine::WaitForSeconds(SLOT_SAVE_INTERVAL);
-        for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
-            if (ZumbrelPoint* point = ref.Get()) point->Save();
+        SaveSlots();
     }
+}
+
+void Base_Zumbrel::SaveSlots() {
+    for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
+        if (ZumbrelPoint* point = ref.Get()) point->Save();
+}
+
+void Base_Zumbrel::OnDestroy() {
+    if (leavingConnection_) YG::YG2::onLeaving.Unsubscribe(leavingConnection_);
+    leavingConnection_ = {};
 }
 
 // ---- lock -------------------------------------------------------------------------------------------

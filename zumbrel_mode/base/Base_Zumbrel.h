@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "foundation/targets/RewardTargets.h"
@@ -95,6 +96,7 @@ public:
     void CheckTimePassedSinceLastExit();
 
     void Start() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -105,7 +107,11 @@ private:
     // Writes the real player's remaining lock with the current time (memory only).
     void StampLock(float remaining);
 
+    // Every slot writes its creature and its coins into the record (memory only).
+    void SaveSlots();
+
     engine::RoutineHandle _laserWallCoroutine;
+    engine::EventConnection leavingConnection_{};  // the real base's slots join every save on leaving
     int shownSeconds_ = -1;  // the whole seconds the countdown text shows
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh3D.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/save/YG2.h"
+#include "foundation/wallets/WalletMath.h"
 #include "foundation/texts/UTF_Zumbrel.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/LocalDateText.h"
@@ -99,12 +100,13 @@ void ZumbrelPoint::Update() {
     _timer = 0;
 
     if (IsRealPlayerSlot()) {
-        money += definition->income * (SessionInfo::MoneyX2() ? 2 : 1);
+        money = foundation::AddToBalance(money, int64_t(definition->income) * (SessionInfo::MoneyX2() ? 2 : 1));
     } else {
-        money += definition->income;
+        money = foundation::AddToBalance(money, definition->income);
         // Bots never collect: their income counts towards their competition money at once.
         if (Base_Zumbrel* base = mainBase.Get())
-            if (Player_Zumbrel* owner = base->owner.Get()) owner->localMoney += definition->income;
+            if (Player_Zumbrel* owner = base->owner.Get())
+                owner->localMoney = foundation::AddToBalance(owner->localMoney, definition->income);
     }
     UpdateBalanceViewVisibility();
 }

@@ -173,6 +173,12 @@ void ZumbrelInWorld::PlayerEnterToTrigger() {
     Interaction_Zumbrel::PlayerEnterToTrigger();
 }
 
+bool ZumbrelInWorld::OffersActionTo(const Player_Zumbrel& player) const {
+    if (isSteal) return false;
+    const bool ownCreature = state == ZumbrelState::Sell && owner.Get() == &player;
+    return ownCreature || !HandsBusy(player);
+}
+
 void ZumbrelInWorld::ZumbrelHeadInfoState(bool visible) {
     if (ZumbrelHeadInfo* label = _zumbrelHeadInfo.Get()) label->gameObject()->SetActive(visible);
 }

@@ -43,6 +43,8 @@ public:
     void Action(Player_Zumbrel* player) override;
     // Chooses the prompt's title (buy, sell or steal) before the base shows it.
     void PlayerEnterToTrigger() override;
+    // Not while the creature is in someone's hands, and buying or stealing only with free hands.
+    bool OffersActionTo(const Player_Zumbrel& player) const override;
     void Buy(Player_Zumbrel* player);
     // Lifts the creature off its slot (true) or puts it back there (false).
     void Steal(bool value);

@@ -15,6 +15,13 @@ bool Interaction_Zumbrel::RealPlayerInside() const {
 }
 
 void Interaction_Zumbrel::ClaimPrompt() {
+    const Player_Zumbrel* real = inside_.Find([](const Player_Zumbrel& p) { return p.thisRealPlayer; });
+    if (real && !OffersActionTo(*real)) {
+        // Nothing to do here for now: give the prompt up if this object held it.
+        InteractionManager_Zumbrel* prompt = InteractionManager_Zumbrel::instance.Get();
+        if (prompt && prompt->currentInteraction.Get() == this) InteractionManager_Zumbrel::SetInteraction(nullptr, "", {0, 0, 0});
+        return;
+    }
     InteractionManager_Zumbrel::SetInteraction(this, foundation::UTF_Zumbrel::ReadLanguageDirectory(title), offset);
 }
 

@@ -44,6 +44,9 @@ public:
     // The real player came in or stays: the caption for the situation. The base writes `title` to
     // the prompt when this object holds it (a free prompt gets it when claimed).
     virtual void PlayerEnterToTrigger();
+    // Whether the object has an action for `player` now; the prompt is offered only then (a
+    // creature cannot be bought or stolen with full hands), so its button never does nothing.
+    virtual bool OffersActionTo(const Player_Zumbrel& player) const { return true; }
 
     // The real player is inside the trigger.
     bool RealPlayerInside() const;

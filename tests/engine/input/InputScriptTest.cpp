@@ -74,6 +74,8 @@ TEST(InputScriptTest, BadLinesGiveNumberedMessagesAndTheRestStillParses) {
         {"1 axis \"\" 1", "expected an axis name"},
         {"1 axis Horizontal fast", "expected a number, got 'fast'"},
         {"1 delta \"Mouse X\" 0.5x", "expected a number, got '0.5x'"},
+        {"0 axis Vertical 1e40", "the number '1e40' is out of range"},
+        {"0 pointer down -1e39 5", "the number '-1e39' is out of range"},
         {"1 axis \"Mouse X 0.5", "unterminated quote"},
         {"1 jump", "unknown event 'jump'; expected key, button, axis, delta, pointer, touch or quit"},
         {"1 button down", "expected a button name"},

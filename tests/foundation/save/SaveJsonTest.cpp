@@ -174,10 +174,12 @@ TEST(SaveJsonTest, ReadingIsTolerant) {
              EXPECT_TRUE(s.playerData.memes.empty());
              EXPECT_EQ(s.playerData.currentWing, "");
          }},
-        {"integers out of range keep the default", R"({"idSave": 2147483648, "playerData": {"lastRewardTime": 1e30}})",
-         2,
+        // A 32-bit field beyond its range reads as its limit; a wider one keeps its default.
+        {"integers out of range", R"({"idSave": 2147483648, "playerData": {"lastRewardTime": 1e30, "balance": -3e9}})",
+         3,
          [](const SavesYG& s) {
-             EXPECT_EQ(s.idSave, 0);
+             EXPECT_EQ(s.idSave, INT32_MAX);
+             EXPECT_EQ(s.playerData.balance, INT32_MIN);
              EXPECT_EQ(s.playerData.lastRewardTime, 0);
          }},
         {"whole-number floats are taken as integers", R"({"idSave": 12.0})", 0,

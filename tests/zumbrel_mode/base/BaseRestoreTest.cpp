@@ -119,3 +119,61 @@ TEST_F(BaseRestoreTest, TheCompetitionRestoresNothing) {
 }
 
 }  // namespace
+
+// The coins piling on the slots since the last bookkeeping pass reach the device whenever the app
+// pauses or quits or the scene unloads, and the next start finds them.
+TEST_F(BaseRestoreTest, CoinsOnTheSlotsWhenLeavingAreFoundAtTheNextStart) {
+    const struct {
+        const char* name;
+        void (*leave)(engine::World&);
+    } ways[] = {
+        {"scene unload", [](engine::World& w) { w.OpenScene(0); }},
+        {"pause", [](engine::World& w) { w.SendApplicationPause(true); }},
+        {"quit", [](engine::World& w) { w.Quit(); }},  // last: a world that quit runs no more frames
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        YG::YG2::StartUp(tw.world());
+        tw.prefs().DeleteAll();
+        Build();
+        tw.Step(1);
+        Place("pebble", base, 0);
+        tw.Step(3.5f);  // three incomes, before the 5 s pass of the slots
+        const int onSlot = Slot(base, 0)->money;
+        ASSERT_GT(onSlot, 0);
+        way.leave(tw.world());
+
+        auto json = engine::json::Parse(tw.prefs().GetString("YG2_SavesData"));
+        ASSERT_TRUE(json);
+        EXPECT_EQ((*json)["baseData"]["moneysId"][0], onSlot);
+        EXPECT_EQ((*json)["baseData"]["zumbrelsId"][0], "pebble");
+
+        // The next start finds them on the slot.
+        if (tw->quitRequested()) break;
+        tw.world().SendApplicationPause(false);
+        YG::YG2::StartUp(tw.world());
+        Build();
+        EXPECT_EQ(Slot(base, 0)->money, onSlot);
+    }
+}
+
+// A pile never wraps round to a negative fortune: income stops at the limit, and a stored pile
+// beyond the 32-bit range (left by an older build) reads as the limit, with a warning.
+TEST_F(BaseRestoreTest, APileStopsAtTheLimitAndAStoredPileBeyondItReadsAsTheLimit) {
+    BuildFromRecord();
+    tw.Step(1);
+    Place("pebble", base, 0);
+    Slot(base, 0)->SetMoney(INT32_MAX - 3);
+    tw.Step(2.5f);
+    EXPECT_EQ(Slot(base, 0)->money, INT32_MAX);
+
+    YG::YG2::StartUp(tw.world());
+    record.baseData.zumbrelsId[0] = "pebble";
+    auto json = engine::json::Parse(YG::SaveJsonWriter::ToText(record));
+    ASSERT_TRUE(json);
+    (*json)["baseData"]["moneysId"][0] = 3'000'000'000LL;
+    tw.prefs().SetString("YG2_SavesData", engine::json::Dump(*json));
+    Build();
+    EXPECT_EQ(data().moneysId[0], INT32_MAX);
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Warning, "outside the 32-bit range, read as its limit")) << tw.log().Dump();
+}
