@@ -84,7 +84,7 @@ void Input::SetScreenSize(int width, int height) {
 // ---- sources -----------------------------------------------------------------------------------
 
 void Input::Queue(Kind kind, uint16_t index, int id, float value, Vector2 vector) {
-    queue_.push_back({kind, index, id, value, vector});
+    queue_.push_back({kind, index, id, value, vector, deriving_ > 0});
 }
 
 void Input::PressKey(KeyCode key) {
@@ -163,8 +163,11 @@ void Input::OnFrameBegin() {
     queuedText_.clear();
     deferred_.clear();
     deferredFingers_.clear();
-    for (const Queued& e : applying_)
+    for (const Queued& e : applying_) {
+        applyingDerived_ = e.derived;
         if (!Apply(e)) deferred_.push_back(e);
+    }
+    applyingDerived_ = false;
     applying_.clear();
     if (!deferred_.empty()) queue_.insert(queue_.begin(), deferred_.begin(), deferred_.end());
 }
@@ -309,7 +312,7 @@ void Input::EmitPointer(PointerEventKind kind, int pointerId, int button, Vector
 }
 
 void Input::Note(InputScriptAction action, uint16_t index, int fingerId, float value, Vector2 position) const {
-    if (!recorder_) return;
+    if (!recorder_ || applyingDerived_) return;
     InputScriptEvent e;
     e.action = action;
     switch (e.action) {

@@ -172,6 +172,19 @@ public:
     // The recorder told of every event as it applies (nullptr: none). It must outlive its use.
     void SetRecorder(InputScriptRecorder* recorder) noexcept { recorder_ = recorder; }
     InputScriptRecorder* recorder() const noexcept { return recorder_; }
+    // While a scope lives, what is queued is derived from a key queued with it (the keyboard's
+    // map to the on-screen controls: W tilts the stick, Space presses "Jump"). A recording keeps
+    // the key and leaves out what it derives, since a replayed key derives it again.
+    class DerivedScope {
+    public:
+        explicit DerivedScope(Input& input) : input_(input) { ++input_.deriving_; }
+        ~DerivedScope() { --input_.deriving_; }
+        DerivedScope(const DerivedScope&) = delete;
+        DerivedScope& operator=(const DerivedScope&) = delete;
+
+    private:
+        Input& input_;
+    };
 
 private:
     enum class Kind : uint8_t {
@@ -184,6 +197,7 @@ private:
         int id;          // finger id; offset of a Text in the queued text
         float value;
         Vector2 vector;
+        bool derived = false;  // queued inside a DerivedScope
     };
 
     void Queue(Kind kind, uint16_t index, int id = 0, float value = 0, Vector2 vector = {0, 0});
@@ -222,6 +236,8 @@ private:
     std::string applyingText_;  // those of the batch being applied
 
     InputScriptRecorder* recorder_ = nullptr;
+    int deriving_ = 0;              // open DerivedScopes
+    bool applyingDerived_ = false;  // the event being applied is derived
     // Tells the recorder of an applied event (nothing without one).
     void Note(InputScriptAction action, uint16_t index, int fingerId, float value, Vector2 position) const;
 

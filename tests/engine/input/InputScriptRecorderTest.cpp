@@ -17,7 +17,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Every kind of line the README's format has, spread over frames.
 constexpr const char* kScript = R"(
-0     key down W
+0     key down W             # it tilts the stick too: the recording keeps the key alone
 0.1   axis Horizontal 1
 0.2   delta "Mouse ScrollWheel" 0.5
 0.3   button down Jump
