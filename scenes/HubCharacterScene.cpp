@@ -20,6 +20,10 @@
 #include "foundation/wallets/SessionData.h"
 #include "hub_character/Player.h"
 #include "hub_character/PlayersManager.h"
+#include "hub_character/pickups/VehiclePickups.h"
+#include "hub_character/vehicles/Bicycle.h"
+#include "hub_character/vehicles/Parachute.h"
+#include "hub_character/vehicles/PogoStick.h"
 #include "hub_character/vehicles/LinePoints.h"
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
@@ -187,6 +191,36 @@ void BuildHubZipLine(engine::World& world) {
     points->lineColor = {0.2f, 0.2f, 0.2f, 1};
 }
 
+void BuildHubVehiclePickups(engine::World& world, const HubCharacterActors& actors) {
+    const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/hub_character");
+    const prefabs::HubPlayerRig& p = actors.player;
+    // A floating model over a walk-through trigger.
+    auto place = [&world](const char* name, Vector3 at, Color color, Vector3 modelSize) {
+        GameObject* go = TriggerBox(world, name, at + Vector3{0, 1, 0}, {2, 2, 2});
+        GameObject* model = world.CreateGameObject("Model", go->transform());
+        model->transform()->SetLocalScale(modelSize);
+        auto* mesh = model->AddComponent<engine::MeshRenderer>();
+        mesh->primitive = engine::PrimitiveType::Capsule;
+        mesh->material().color = color;
+        return go;
+    };
+    auto* pogo = place("PogoStickPickup", kHubPogoPickup, {0.85f, 0.2f, 0.6f, 1}, {0.2f, 0.7f, 0.2f})
+                     ->AddComponent<hub::PogoStickPickup>();
+    pogo->id = kHubPogoPickupId;
+    pogo->_pogoStick = p.pogo;
+    pogo->_parachute = p.umbrella;
+    pogo->notice = texts.Get("parachuteNotice");
+    auto* umbrella = place("ParachutePickup", kHubUmbrellaPickup, {0.95f, 0.3f, 0.3f, 1}, {0.9f, 0.3f, 0.9f})
+                         ->AddComponent<hub::ParachutePickup>();
+    umbrella->id = kHubUmbrellaPickupId;
+    umbrella->_parachute = p.umbrella;
+    auto* bicycle = place("BicyclePickup", kHubBicyclePickup, {0.2f, 0.75f, 0.4f, 1}, {0.3f, 0.5f, 0.9f})
+                        ->AddComponent<hub::BicyclePickup>();
+    bicycle->id = kHubBicyclePickupId;
+    bicycle->_bicycle = p.bicycle;
+    bicycle->notice = texts.Get("bicycleNotice");
+}
+
 void BuildHubCharacterScene(engine::World& world) {
     // The save loader first, so the stored record is in place before anything reads it.
     world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
@@ -205,6 +239,7 @@ void BuildHubCharacterScene(engine::World& world) {
     HubCharacterActors actors = BuildHubCharacterActors(world, kit, ground);
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world);
+    BuildHubVehiclePickups(world, actors);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

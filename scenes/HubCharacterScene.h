@@ -64,6 +64,12 @@ void BuildHubBench(engine::World& world, const HubCharacterActors& actors, engin
 // The zip line from the tower top to its landing.
 void BuildHubZipLine(engine::World& world);
 
+// The three vehicle pickups (collect-once ids below) at their places of the layout.
+inline constexpr int kHubPogoPickupId = 201;
+inline constexpr int kHubUmbrellaPickupId = 202;
+inline constexpr int kHubBicyclePickupId = 203;
+void BuildHubVehiclePickups(engine::World& world, const HubCharacterActors& actors);
+
 // Build index 2's builder.
 void BuildHubCharacterScene(engine::World& world);
 

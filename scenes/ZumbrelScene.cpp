@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/controls/OnScreenButton.h"
@@ -16,6 +17,7 @@
 #include "foundation/save/YG2Initializer.h"
 #include "foundation/wallets/SessionData.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
@@ -86,8 +88,14 @@ void BuildZumbrelScene(engine::World& world) {
         actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn, int(actors.bots.size())));
         players->allPlayers.emplace_back(actors.bots.back());
     }
-    // The mode itself: bonuses, market, bases.
-    BuildZumbrelSceneContent(world, actors);
+    // The mode itself: bonuses, market, bases, then its progression (merging, index, rebirth, events).
+    ZumbrelSceneContent content = BuildZumbrelSceneContent(world, actors);
+    ZumbrelProgressionPlaces places;
+    places.hudCanvas = hud.canvas->transform();
+    places.pagesRoot = kit.pagesRoot;
+    places.sun = stage.light ? stage.light->GetComponent<engine::Light>() : nullptr;
+    places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
+    BuildZumbrelProgression(world, content, places);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;

@@ -69,7 +69,7 @@ ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const Zumbrel
     ZumbrelSceneContent content;
     foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/zumbrel_mode");
 
-    world.CreateGameObject("SessionInfo")->AddComponent<zumbrel::SessionInfo>();
+    content.session = world.CreateGameObject("SessionInfo")->AddComponent<zumbrel::SessionInfo>();
 
     // Bases: the real player's, then the bots' seats.
     ZumbrelBaseLayout own = kPlayerBase;

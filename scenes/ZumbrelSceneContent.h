@@ -17,6 +17,7 @@ class ValueSystem_Zumbrel;
 namespace zumbrel {
 class Base_Zumbrel;
 class Player_Zumbrel;
+class SessionInfo;
 class ZumbrelManager;
 }  // namespace zumbrel
 
@@ -30,6 +31,7 @@ struct ZumbrelSceneActors {
 
 struct ZumbrelSceneContent {
     zumbrel::ZumbrelManager* manager = nullptr;
+    zumbrel::SessionInfo* session = nullptr;  // this scene's copy (it gives way to a living one)
     zumbrel::Base_Zumbrel* playerBase = nullptr;
     std::vector<zumbrel::Base_Zumbrel*> botBases;  // six, the first ones owned by the bots given
 };

@@ -32,6 +32,7 @@ void YG2::StartUp(engine::World& world) {
     saves = SavesYG{};
     isSavingInProgress = false;
     isSavePending = false;
+    holds_ = 0;
     isDataLoaded = false;
     isDataReady = false;
     onDataReady.Clear();
@@ -53,7 +54,17 @@ void YG2::StartUp(engine::World& world) {
     if (LocalStorage::GetKey(kFirstSessionKey, "false") == "false") LocalStorage::SetKey(kFirstSessionKey, "true");
 }
 
+YG2::SaveHold::~SaveHold() {
+    if (holds_ > 0) --holds_;  // a start-up in between has let go of every hold already
+    if (holds_ > 0 || !isSavePending) return;
+    SaveProgress();
+}
+
 void YG2::SaveProgress() {
+    if (SavesHeld()) {
+        isSavePending = true;
+        return;
+    }
     if (isSavingInProgress) {
         Status::SaveStatus = "⚠️ Сохранение уже выполняется";
         Log::Warning("Save already in progress, request ignored");
@@ -85,7 +96,7 @@ void YG2::SaveOnLeaving() {
 }
 
 void YG2::FlushPendingSave() {
-    if (!isSavePending || isSavingInProgress || StoredRecordWaitsForItsLoad()) return;
+    if (!isSavePending || isSavingInProgress || SavesHeld() || StoredRecordWaitsForItsLoad()) return;
     YGInsides::WriteProgress(YGInsides::RealtimeNow());
 }
 

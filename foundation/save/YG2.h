@@ -32,6 +32,19 @@ public:
     static inline bool isSavePending = false;       // a save was asked for and has not reached the device
     static inline bool isDataLoaded = false;        // the stored record was looked for this run
 
+    // While a SaveHold lives, no write of the record reaches the device: a save asked for is only
+    // marked pending. A change that spans several saves (a rebirth, a merge that runs over a
+    // second) holds them, so the device keeps the record from before it or gets the one after it,
+    // never one from halfway. The last hold to go asks for the save that was held back.
+    class SaveHold {
+    public:
+        SaveHold() { ++holds_; }
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+    };
+    static bool SavesHeld() { return holds_ > 0; }
+
     // Raised when stored data has been applied (a record with saves was loaded, or the record was
     // reset after start-up); `isDataReady` stays set from then on.
     static inline engine::Event<> onDataReady;
@@ -74,6 +87,9 @@ public:
     // The platform's server time in milliseconds: whole wall-clock Unix seconds times 1000, so
     // rewards counted by day move on across runs. 0 when the world has no clock.
     static int64_t ServerTime();
+
+private:
+    static inline int holds_ = 0;
 };
 
 }  // namespace YG

@@ -88,25 +88,6 @@ engine::AnimatorControllerPtr MessageViewController() {
     return controller;
 }
 
-// A full-screen page: a dim backdrop that takes the pointer, and a centred panel.
-struct PageFrame {
-    foundation::Page* page;
-    engine::Transform* panel;
-};
-
-PageFrame MakePage(World& world, engine::Transform* parent, const char* objectName, const char* pageName,
-                   Vector2 panelSize, const std::string& title) {
-    engine::Image* dim = ui::MakeImage(world, objectName, parent, Placement::Fill(), ui::Palette::kDim);
-    auto* page = dim->gameObject()->AddComponent<foundation::Page>();
-    page->pageName = pageName;
-    engine::Image* panel = ui::MakeImage(world, "Panel", dim->transform(), Placement::At({0.5f, 0.5f}, panelSize),
-                                         ui::Palette::kPanel);
-    engine::Text* heading = ui::MakeText(world, "Title", panel->transform(),
-                                         Placement::At({0.5f, 1}, {panelSize.x - 80, 90}, {0, -70}), title, 56);
-    heading->bold = true;
-    return {page, panel->transform()};
-}
-
 // One labelled slider row of the settings page, `row` rows below the title.
 engine::Slider* MakeSettingRow(World& world, engine::Transform* panel, int row, const std::string& label, float minValue,
                                float maxValue) {
@@ -152,7 +133,7 @@ PanelT* BuildShared(World& world, const SceneKitSettings& settings, const founda
     kit.pauseButton = pauseButton->gameObject();
     kit.pagesRoot = ui::MakeRect(world, "Pages", canvas->transform(), Placement::Fill())->transform();
 
-    PageFrame frame = MakePage(world, kit.pagesRoot, "SettingsPage", "Settings", {960, 760},
+    ui::PageFrame frame = ui::MakePage(world, kit.pagesRoot, "SettingsPage", "Settings", {960, 760},
                                ui::Localized(texts, "settingsTitle"));
     kit.settingsPage = frame.page;
     kit.settingsPage->_closeAndOpenObject = {kit.hud->gameObject()};
@@ -214,7 +195,7 @@ CreatureSceneKit BuildCreatureSceneKit(World& world, const SceneKitSettings& set
     kit.pause->_worldCharacteristics = kit.worldCharacteristic;
 
     // The page after an advertisement break: the player carries on by moving, Space or the button.
-    PageFrame frame = MakePage(world, kit.pagesRoot, "AdvertisementPausePage", "AdvertisementPause", {960, 520},
+    ui::PageFrame frame = ui::MakePage(world, kit.pagesRoot, "AdvertisementPausePage", "AdvertisementPause", {960, 520},
                                ui::Localized(texts, "adPauseTitle"));
     kit.advertisementPage = frame.page;
     kit.advertisementPage->_closeAndOpenObject = {kit.hud->gameObject()};

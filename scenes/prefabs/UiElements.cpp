@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/controls/LookAtCamera.h"
 #include "foundation/controls/WorldLabelFade.h"
+#include "foundation/kit/Page.h"
 #include "foundation/texts/TextCatalog.h"
 #include "foundation/texts/TextLanguage.h"
 #include "foundation/texts/TextUtility.h"
@@ -79,6 +80,19 @@ engine::Button* MakeButton(engine::World& world, std::string name, engine::Trans
     text->color = Palette::kButtonText;
     text->bold = true;
     return button;
+}
+
+PageFrame MakePage(engine::World& world, engine::Transform* parent, const char* objectName, const char* pageName,
+                   Vector2 panelSize, const std::string& title) {
+    engine::Image* dim = MakeImage(world, objectName, parent, Placement::Fill(), Palette::kDim);
+    auto* page = dim->gameObject()->AddComponent<foundation::Page>();
+    page->pageName = pageName;
+    engine::Image* panel =
+        MakeImage(world, "Panel", dim->transform(), Placement::At({0.5f, 0.5f}, panelSize), Palette::kPanel);
+    engine::Text* heading =
+        MakeText(world, "Title", panel->transform(), Placement::At({0.5f, 1}, {panelSize.x - 80, 90}, {0, -70}), title, 56);
+    heading->bold = true;
+    return {page, panel->transform()};
 }
 
 engine::Text* MakeNicknameLabel(engine::GameObject* root, float height) {

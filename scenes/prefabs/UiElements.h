@@ -22,6 +22,7 @@ class World;
 }  // namespace engine
 
 namespace foundation {
+class Page;
 class TextCatalog;
 }
 
@@ -71,6 +72,14 @@ engine::Text* MakeText(engine::World& world, std::string name, engine::Transform
 engine::Button* MakeButton(engine::World& world, std::string name, engine::Transform* parent,
                            const Placement& placement, std::string_view label, float fontSize = 40,
                            engine::Color color = Palette::kButton);
+// A full-screen page named `pageName` (inactive until opened is the caller's choice): a dim
+// backdrop that takes the pointer, and a centred panel of `panelSize` with `title` at its top.
+struct PageFrame {
+    foundation::Page* page;
+    engine::Transform* panel;
+};
+PageFrame MakePage(engine::World& world, engine::Transform* parent, const char* objectName, const char* pageName,
+                   engine::Vector2 panelSize, const std::string& title);
 // A character's floating name label: a world-space text `height` metres over `root`'s origin
 // that keeps facing the camera and fades with distance.
 engine::Text* MakeNicknameLabel(engine::GameObject* root, float height);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +45,10 @@ using zumbrel::ZumbrelPtr;
 
 // A creature definition with its world template.
 inline std::shared_ptr<Zumbrel> MakeDefinition(std::string id, RareType rare, int price, int income,
-                                               int spawnChance = 10, bool isHard = false, int incomeHardInHour = 0) {
+                                               int spawnChance = 10, bool isHard = false, int incomeHardInHour = 0,
+                                               zumbrel::ZumbrelMutation mutation = zumbrel::ZumbrelMutation::Default) {
     auto z = std::make_shared<Zumbrel>();
+    z->mutation = mutation;
     z->id = std::move(id);
     z->zumbrelName = z->id;
     z->rare = rare;
@@ -71,6 +74,7 @@ protected:
     int upperSlots = 2;
     bool competition = false;
     bool withBot = false;                     // a bot participant with its own base
+    std::function<void(engine::World&)> extraBuild;  // more of the scene, built after the market
 
     void SetUp() override { YG::YG2::StartUp(tw.world()); }
 
@@ -187,6 +191,10 @@ private:
         manager->circleSpawnCount = marketCount;
         manager->allZumbrels = catalogue;
         manager->zumbrels = catalogue;
+        for (const ZumbrelPtr& z : catalogue)
+            if (z->mutation == zumbrel::ZumbrelMutation::Mutant || z->mutation == zumbrel::ZumbrelMutation::SuperMutants)
+                manager->Mutants_Zumbrels.push_back(z);
+        if (extraBuild) extraBuild(w);
         manager->playerBase = base;
         manager->_fullPoints = texts.Get("fullPoints");
         for (int i = 0; i < zumbrel::kZumbrelStateCount; ++i)

@@ -51,6 +51,7 @@ bool Base_Zumbrel::IsRealPlayerBase() const {
 
 void Base_Zumbrel::Start() {
     if (IsRealPlayerBase()) {
+        InitializeMutantArrays();
         CheckTimePassedSinceLastExit();
         StartCoroutine(SaveSlotsRoutine());
         // The coins earned since the last pass reach the device on quit, pause and scene unload.

@@ -12,12 +12,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "foundation/save/YG2.h"
 #include "foundation/targets/RewardTargets.h"
 #include "foundation/texts/LanguageDirectory.h"
 #include "zumbrel_mode/creatures/Zumbrel.h"
@@ -34,6 +36,7 @@ class Transform;
 namespace zumbrel {
 
 class Player_Zumbrel;
+class ZumbrelInWorld;
 class ZumbrelPoint;
 
 class Base_Zumbrel final : public engine::Behaviour, public services::IBase_Zumbrel {
@@ -65,6 +68,14 @@ public:
     engine::Ref<engine::NavMeshObstacle> _obstacle2FloorCollider;  // keeps bots off a closed floor
     bool playerInBase = false;  // the real player stands in its own base
 
+    // The mutant definitions (kind Mutant) of the catalogue by rarity, built when the real
+    // player's base starts; super mutants are looked up in the catalogue when needed.
+    std::vector<ZumbrelPtr> commonMutants;
+    std::vector<ZumbrelPtr> uncommonMutants;
+    std::vector<ZumbrelPtr> rareMutants;
+    std::vector<ZumbrelPtr> mythicalMutants;
+    std::vector<ZumbrelPtr> legendaryMutants;
+
     // Sets the owner when one is given.
     void Init(Player_Zumbrel* player);
     bool IsRealPlayerBase() const;
@@ -79,6 +90,51 @@ public:
     void Update2Floor();
     // The theft siren, once.
     void PlaySirena();
+
+    // ---- merging (the real player's base) --------------------------------------------------------
+    static constexpr float MERGE_STEP_SECONDS = 0.1f;    // between two removals
+    static constexpr float MERGE_RESULT_SECONDS = 0.5f;  // after the last removal
+    static constexpr float POOF_HEIGHT = 1.25f;          // metres above the slot
+    static constexpr float POOF_SECONDS = 3;             // life of the puff
+
+    // The merge control: three mutants of one rarity become a super mutant of it; failing that,
+    // every creature of the highest rarity held five times or more becomes one mutant of the next
+    // rarity. A press while a merge runs is ignored; a merge with no result to give removes nothing.
+    void ActivateMutation();
+    // Some rarity is held 3 times or more by creatures of kind Mutant.
+    bool CheckForMutants() const;
+    // Some rarity is held 5 times or more, whatever the kind.
+    bool CheckForMeme() const;
+    // Chooses the merge and starts it (nothing, with a log line, when there is none).
+    void CheckForMemeCombinations();
+    void InitializeMutantArrays();
+    // The result steps: place a super mutant of `rarity`, or a mutant of the rarity after
+    // `targetRarity`, on the first free slot.
+    void SpawnSuperMutant(RareType rarity);
+    void SpawnMutantMeme(RareType targetRarity);
+    // The mutant list of `rarity` (empty for any other value).
+    const std::vector<ZumbrelPtr>& GetMutantsByRarity(RareType rarity) const;
+    // The mutant list of the rarity after `rarity`.
+    const std::vector<ZumbrelPtr>& GetSuitableMutants(RareType rarity) const;
+    // A pick weighted by spawnChance; equal chances when the weights sum to 0 or less.
+    static ZumbrelPtr GetRandomMutantFromList(const std::vector<ZumbrelPtr>& list);
+    // Common -> Uncommon -> Rare -> Mythical -> Legendary -> Legendary; any other value: Common.
+    static RareType GetNextRarity(RareType rarity);
+    // The same, with a log line at Legendary.
+    RareType GetMutationResultRarity(RareType rarity) const;
+    // The next rarity has mutants to give (Legendary: false).
+    bool CanMutateFromRarity(RareType rarity) const;
+    // A merge is running (its removals or its wait for the result).
+    bool IsMerging() const { return merge_.has_value(); }
+    // Finishes a running merge at once: its remaining removals and its new creature, then lets
+    // the held saves go. Leaving the scene, pausing and quitting call it.
+    void CompleteMergeNow();
+
+    // Diagnostics of the merge rules (no merge path uses them).
+    void DebugMutationInfo();
+    RareType GetCurrentCombinationRarity();
+    bool CheckMutantMemeAvailability(RareType rarity) const;
+    ZumbrelPtr GetRandomMutantMeme();
 
     // ---- lock -----------------------------------------------------------------------------------
     // The pad: locks for 60 s (bot) or the saved lock length (real player); refused while locked.
@@ -99,8 +155,29 @@ public:
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
+    // A running merge: what it takes away and what it gives. Its saves are held until it ends.
+    struct Merge {
+        bool superMutant = false;  // three mutants -> a super mutant; otherwise five or more -> a mutant
+        RareType rarity = RareType::Common;  // of the creatures taken
+        int removed = 0;
+        engine::RoutineHandle routine;
+        std::optional<YG::YG2::SaveHold> hold;
+    };
+    engine::Routine MergeRoutine();
+    // The next slot the running merge takes a creature from; none when it has taken all.
+    ZumbrelPoint* NextMergeSlot() const;
+    void RemoveForMerge(ZumbrelPoint& point);
+    void FinishMerge(bool flushNow);
+    std::vector<ZumbrelPtr> SuperMutantsOf(RareType rarity) const;
+    ZumbrelInWorld* PlaceOnFreeSlot(const ZumbrelPtr& definition);
+
+    std::optional<Merge> merge_;
+
     engine::Routine LaserWallCountdown(float duration, bool needSave);
     engine::Routine SaveSlotsRoutine();
     void ShowLocked(bool locked);

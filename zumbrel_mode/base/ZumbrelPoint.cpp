@@ -19,6 +19,8 @@
 #include "zumbrel_mode/kit/SessionInfo.h"
 #include "zumbrel_mode/kit/StealRules.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
+#include "zumbrel_mode/progression/Rebirth.h"
+#include "zumbrel_mode/progression/ZumbrelIndex.h"
 
 namespace zumbrel {
 namespace {
@@ -54,7 +56,11 @@ void ZumbrelPoint::SetZumbrel(ZumbrelInWorld* creature, bool isConnected) {
     creature->transform()->SetPositionAndRotation(seat->GetPosition() + engine::Vector3{0, kSeatHeight, 0},
                                                   seat->GetRotation());
     Save();
-    if (IsRealPlayerSlot()) YG::YG2::SaveProgress();
+    if (!IsRealPlayerSlot()) return;
+    // The real player's placings fill the collection and may meet a rebirth requirement.
+    if (creature->zumbrel) ZumbrelIndex::AddMeme(creature->zumbrel->id);
+    YG::YG2::SaveProgress();
+    if (Rebirth* rebirth = Rebirth::instance.Get()) rebirth->Check();
 }
 
 void ZumbrelPoint::DestroyHeld(const char* whenGone) {

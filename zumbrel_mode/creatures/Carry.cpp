@@ -58,6 +58,13 @@ void Carry::SetStealZumbrel(ZumbrelInWorld* creature) {
     creature->transform()->SetLocalPositionAndRotation(engine::Vector3{0, 0, 0}, engine::Quaternion{1, 0, 0, 0});
 }
 
+void Carry::Forget() {
+    stealZumbrelInWorld.Reset();
+    if (!isCarry) return;
+    isCarry = false;
+    ApplyCarryLook(false);
+}
+
 void Carry::ApplyCarryLook(bool carrying) {
     Player_Zumbrel* player = _player.Get();
     if (!player) return;

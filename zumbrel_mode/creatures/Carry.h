@@ -33,6 +33,9 @@ public:
     // Puts a creature into the hands, or empties them with none. Busy hands refuse a different
     // creature; a creature already held is put down first (a stolen one back on its slot).
     void SetStealZumbrel(ZumbrelInWorld* creature);
+    // Lets go of the held creature without putting it anywhere: it is about to be destroyed (a
+    // merge takes it from its slot while it rides here).
+    void Forget();
 
     void Awake() override;
     void Update() override;

@@ -19,6 +19,7 @@
 #include "zumbrel_mode/kit/SessionInfo.h"
 #include "zumbrel_mode/kit/StealRules.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
+#include "zumbrel_mode/progression/ZumbrelIndex.h"
 
 namespace zumbrel {
 namespace {
@@ -150,6 +151,7 @@ void ZumbrelManager::Start() {
     StartCoroutine(SaveTimer());
     InitializationBase();
     SpawnZumbrelsInCircle();
+    if (ZumbrelIndex* index = ZumbrelIndex::instance.Get()) index->SortZumbrels();
 }
 
 void ZumbrelManager::OnDestroy() {

@@ -37,7 +37,25 @@ void SessionInfo::Start() {
     luckyX2Active = true;
     Show(_viewMoneyX2, true);
     Show(_viewLuckyX2, true);
+    // Their countdowns stay hidden: these two never run out.
+    for (const engine::Ref<engine::Text>& hidden : {_timerMoneyX2, _timerLuckyX2})
+        if (engine::Text* t = hidden.Get()) t->gameObject()->SetActive(false);
     isInitialized = true;
+}
+
+void SessionInfo::UseMarkers(const Markers& markers) {
+    _viewMoneyX2 = markers.moneyX2;
+    _timerMoneyX2 = markers.moneyX2Timer;
+    _viewLuckyX2 = markers.luckyX2;
+    _timerLuckyX2 = markers.luckyX2Timer;
+    _strength = markers.strength;
+    _timerStrength = markers.strengthTimer;
+    if (duplicate_) return;
+    Show(_viewMoneyX2, moneyX2Active);
+    Show(_viewLuckyX2, luckyX2Active);
+    Show(_strength, strengthActive);
+    for (const engine::Ref<engine::Text>& hidden : {_timerMoneyX2, _timerLuckyX2})
+        if (engine::Text* t = hidden.Get()) t->gameObject()->SetActive(false);
 }
 
 void SessionInfo::OnDestroy() {
@@ -83,9 +101,11 @@ void SessionInfo::ActivateBonus(BonusType_Zumbrel type) {
     switch (type) {
         case BonusType_Zumbrel::Strength:
             strengthActive = true;
-            Show(_strength, true);
-            if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(true);
-            engine::Log::Info("Strength X2 Active", this);
+            if (_strength) {
+                Show(_strength, true);
+                if (engine::Text* t = _timerStrength.Get()) t->gameObject()->SetActive(true);
+                engine::Log::Info("Strength X2 Active", this);
+            }
             ApplyLadderX2(true);
             break;
         case BonusType_Zumbrel::LuckyX2:
@@ -117,8 +137,10 @@ void SessionInfo::ApplyLadderX2(bool state) {
 }
 
 void SessionInfo::UpdateTimerText(BonusType_Zumbrel type, float seconds) {
-    if (type != BonusType_Zumbrel::Strength) return;
-    engine::Text* t = _timerStrength.Get();
+    const engine::Ref<engine::Text>& text = type == BonusType_Zumbrel::Strength  ? _timerStrength
+                                            : type == BonusType_Zumbrel::MoneyX2 ? _timerMoneyX2
+                                                                                 : _timerLuckyX2;
+    engine::Text* t = text.Get();
     if (!t) return;
     float s = std::max(seconds, 0.0f);
     t->SetText(fmt::format("{:02}:{:02}", int(std::floor(s / 60)), int(std::floor(std::fmod(s, 60.0f)))));

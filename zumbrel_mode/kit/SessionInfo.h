@@ -31,11 +31,26 @@ public:
     bool luckyX2Active = false;
     bool strengthActive = false;
 
-    // Markers shown while a bonus is on, and the strength countdown ("{0:00}:{1:00}"); optional.
+    // Markers shown while a bonus is on, and the countdowns ("{0:00}:{1:00}"); all optional. The
+    // money and luck countdowns are written but stay hidden: those bonuses never run out.
     engine::Ref<engine::GameObject> _viewMoneyX2;
+    engine::Ref<engine::Text> _timerMoneyX2;
     engine::Ref<engine::GameObject> _viewLuckyX2;
+    engine::Ref<engine::Text> _timerLuckyX2;
     engine::Ref<engine::GameObject> _strength;
     engine::Ref<engine::Text> _timerStrength;
+
+    // A newly built scene hands its markers to the instance that lives on from an earlier scene;
+    // they show the bonuses' state at once.
+    struct Markers {
+        engine::GameObject* moneyX2 = nullptr;
+        engine::Text* moneyX2Timer = nullptr;
+        engine::GameObject* luckyX2 = nullptr;
+        engine::Text* luckyX2Timer = nullptr;
+        engine::GameObject* strength = nullptr;
+        engine::Text* strengthTimer = nullptr;
+    };
+    void UseMarkers(const Markers& markers);
 
     // Grants the bonus for 180 s, restarting its timer when it runs; refused (with a log line)
     // before the start-up or while the application quits.

@@ -1,0 +1,99 @@
+// The hub character played end to end by the real program: from the boot scene through the start
+// scene's hub button into build index 2, on a record whose three vehicles are still locked, driven
+// by tests/hub_character/e2e/ride.input: the pickups, the bicycle, the ladder, the zip line, the
+// umbrella and the pogo stick. Then the record and the analytics it left on the device.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "engine/platform/Json.h"
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "foundation/save/SaveJsonReader.h"
+#include "foundation/save/SaveJsonWriter.h"
+#include "foundation/save/SavesYG.h"
+#include "scenes/HubCharacterScene.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kScript =
+    std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "hub_character" / "e2e" / "ride.input";
+
+// Runs the script once over `dir`; returns the log.
+std::string RunProgram(const testing_support::TempFolder& dir) {
+    const std::string log = dir.File("stderr.txt");
+    const std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 0 --seconds 40 --seed 3 --input \"" +
+                                kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
+    return testing_support::ReadFileBytes(log);
+}
+
+YG::SavesYG Stored(const testing_support::TempFolder& dir) {
+    YG::SavesYG saved;
+    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
+    EXPECT_TRUE(store);
+    if (!store) return saved;
+    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
+    EXPECT_TRUE(json) << "no record stored";
+    YG::SaveReadReport report;
+    if (json) {
+        EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    }
+    return saved;
+}
+
+// The pickup names in the analytics journal, in order.
+std::vector<std::string> PickupEvents(const testing_support::TempFolder& dir) {
+    const std::string journal = testing_support::ReadFileBytes(dir.path() / "analytics.jsonl");
+    std::vector<std::string> names;
+    const std::regex name(R"re("(PogoStickPickup|ParachutePickup|BicyclePickup)")re");
+    for (auto it = std::sregex_iterator(journal.begin(), journal.end(), name); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+}  // namespace
+
+TEST(RideRunTest, ThePickupsUnlockTheVehiclesOnceAndTheRideUsesThemAll) {
+    testing_support::TempFolder dir;
+    {
+        YG::SavesYG seed;
+        seed.playerData.pogoStickEquiped = false;
+        seed.playerData.bicycleEquiped = false;
+        seed.playerData.parachuteEquiped = false;
+        seed.playerData.gender = YG::Gender::Man;
+        auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(seed)));
+        ASSERT_TRUE(store->Save());
+    }
+
+    const std::string log = RunProgram(dir);
+    const YG::SavesYG saved = Stored(dir);
+    EXPECT_TRUE(saved.playerData.pogoStickEquiped);
+    EXPECT_TRUE(saved.playerData.bicycleEquiped);
+    EXPECT_TRUE(saved.playerData.parachuteEquiped);
+    const std::vector<int32_t>& ids = saved.hideTriggers.triggers;
+    for (int id : {scenes::kHubPogoPickupId, scenes::kHubUmbrellaPickupId, scenes::kHubBicyclePickupId})
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+    EXPECT_EQ(PickupEvents(dir),
+              (std::vector<std::string>{"PogoStickPickup", "ParachutePickup", "ParachutePickup", "BicyclePickup"}));
+    EXPECT_NE(log.find("Установлен контроллер: Default"), std::string::npos);
+    EXPECT_NE(log.find("Игрок коснулся земли - включаем партикл"), std::string::npos);  // the pogo stick landed
+    EXPECT_NE(log.find("Луч велосипеда попал"), std::string::npos);
+    EXPECT_NE(log.find("Луч велосипеда не попал"), std::string::npos);  // the bicycle's hop
+
+    // The same spots again: every pickup stays hidden and sends nothing more.
+    RunProgram(dir);
+    EXPECT_EQ(PickupEvents(dir).size(), 4u);
+    const YG::SavesYG again = Stored(dir);
+    EXPECT_EQ(again.hideTriggers.triggers.size(), 3u);
+}
