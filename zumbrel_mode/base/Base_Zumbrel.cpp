@@ -134,6 +134,9 @@ void Base_Zumbrel::SaveSlots() {
 void Base_Zumbrel::OnDestroy() {
     if (leavingConnection_) YG::YG2::onLeaving.Unsubscribe(leavingConnection_);
     leavingConnection_ = {};
+    // A base removed on its own (not by a scene switch, which finishes the merge first) gives up
+    // its merge; the held saves go.
+    merge_.reset();
 }
 
 // ---- lock -------------------------------------------------------------------------------------------

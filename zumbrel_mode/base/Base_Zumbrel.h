@@ -157,7 +157,6 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
 private:
     // A running merge: what it takes away and what it gives. Its saves are held until it ends.

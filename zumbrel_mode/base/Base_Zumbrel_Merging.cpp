@@ -302,12 +302,6 @@ void Base_Zumbrel::OnApplicationPause(bool paused) {
 
 void Base_Zumbrel::OnApplicationQuit() { CompleteMergeNow(); }
 
-void Base_Zumbrel::OnDestroy() {
-    // A base removed on its own (not by a scene switch, which finishes the merge first) gives up
-    // its merge; the held saves go.
-    merge_.reset();
-}
-
 // ---- diagnostics ------------------------------------------------------------------------------------
 
 RareType Base_Zumbrel::GetCurrentCombinationRarity() {
