@@ -1,5 +1,7 @@
 // One headless frame of build index 15 in full play: all 18 slots of the real player's base
 // filled and earning, the market ring full, the bot bases standing. Budget: under 0.3 ms a frame.
+// Beside it the same frame with a world event running and the bonus markers live, and the index
+// page filled with its largest tab (under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,12 +20,14 @@
 #include "zumbrel_mode/base/ZumbrelPoint.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
+#include "zumbrel_mode/kit/SessionInfo.h"
+#include "zumbrel_mode/progression/WorldEventManager.h"
+#include "zumbrel_mode/progression/ZumbrelIndex.h"
 
 namespace {
 
-void BM_ZumbrelSceneFrameFullBase(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
-    engine::World world;
+// Scene 15 opened, every slot of the real base filled, past the first two seconds.
+bool OpenFullScene(engine::World& world, benchmark::State& state) {
     world.SetService<engine::PreferencesStore>(std::make_shared<engine::MemoryPreferencesStore>());
     world.SetService<engine::Clock>(std::make_shared<engine::FixedClock>());
     world.SetService(std::make_shared<engine::Random>(2));
@@ -39,7 +43,7 @@ void BM_ZumbrelSceneFrameFullBase(benchmark::State& state) {
     zumbrel::Base_Zumbrel* base = market ? market->playerBase.Get() : nullptr;
     if (!base) {
         state.SkipWithError("no market or base");
-        return;
+        return false;
     }
     YG::YG2::saves.playerData.unlock2Floor = true;
     base->Update2Floor();
@@ -52,11 +56,65 @@ void BM_ZumbrelSceneFrameFullBase(benchmark::State& state) {
         slot->SetZumbrel(creature, true);
     }
     world.StepFrames(120);  // past the navigation bake and the first income
+    return true;
+}
 
+void BM_ZumbrelSceneFrameFullBase(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    if (!OpenFullScene(world, state)) return;
     for (auto _ : state) world.StepFrames(1);
     state.counters["creatures"] = double(world.FindObjectsOfType<zumbrel::ZumbrelInWorld>().size());
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_ZumbrelSceneFrameFullBase)->Unit(benchmark::kMicrosecond);
+
+// The same frame with Bloodmire running (its countdown and the candy countdown ticking) and the
+// strength marker counting down. Budget: the frame above plus under 0.1 ms.
+void BM_ZumbrelSceneFrameEventAndMarkers(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    if (!OpenFullScene(world, state)) return;
+    zumbrel::WorldEventManager* events = zumbrel::WorldEventManager::instance.Get();
+    zumbrel::SessionInfo* bonuses = zumbrel::SessionInfo::instance.Get();
+    if (!events || !bonuses) {
+        state.SkipWithError("no events or bonuses");
+        return;
+    }
+    events->SetEvent(YG::WorldEventType::Bloodmire, true);
+    world.StepFrames(2);
+    for (auto _ : state) {
+        // A grant now and then keeps the strength countdown running for the whole measurement.
+        if (!bonuses->IsStrengthActive()) bonuses->AddBonusType(zumbrel::BonusType_Zumbrel::Strength);
+        world.StepFrames(1);
+    }
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_ZumbrelSceneFrameEventAndMarkers)->Unit(benchmark::kMicrosecond);
+
+// Filling the index page with its largest category, the cards of the previous fill going at the
+// frame's end. Budget: under 1 ms.
+void BM_IndexSetCategoryLargestTab(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    if (!OpenFullScene(world, state)) return;
+    zumbrel::ZumbrelIndex* index = zumbrel::ZumbrelIndex::instance.Get();
+    if (!index) {
+        state.SkipWithError("no index");
+        return;
+    }
+    int largest = 0;
+    for (int i = 0; i < zumbrel::ZumbrelIndex::kCategoryCount; ++i)
+        if (index->Category(i)->size() > index->Category(largest)->size()) largest = i;
+    for (auto _ : state) {
+        index->SetCategory(largest);
+        state.PauseTiming();
+        world.StepFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = double(index->Category(largest)->size());
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_IndexSetCategoryLargestTab)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

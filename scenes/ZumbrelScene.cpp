@@ -32,7 +32,7 @@ namespace {
 // ---- values of the scene --------------------------------------------------------------------------
 constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, not floaty
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
-const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
+constexpr int kBotCount = 8;  // each gets a base of its own
 const engine::Vector3 kGroundSize{120, 1, 120};
 // Whoever runs off the ground's edge falls into the death zone, a slab under the whole world (three
 // times the ground each way), and is returned to the spawn.
@@ -84,8 +84,9 @@ void BuildZumbrelScene(engine::World& world) {
     auto* players = registry->AddComponent<foundation::PlayersManager_Zumbrel>();
     players->allPlayers.emplace_back(player.player);
     ZumbrelSceneActors actors{.realPlayer = player.player, .bots = {}, .wallet = hud.wallet};
-    for (const engine::Vector3& spawn : kBotSpawns) {
-        actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn, int(actors.bots.size())));
+    for (int i = 0; i < kBotCount; ++i) {
+        // The scene content puts each bot in front of its base.
+        actors.bots.push_back(prefabs::BuildZumbrelBot(world, {0, 0, 0}, i));
         players->allPlayers.emplace_back(actors.bots.back());
     }
     // The mode itself: bonuses, market, bases, then its progression (merging, index, rebirth, events).
