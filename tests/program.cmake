@@ -43,3 +43,6 @@ if(XVFB_RUN)
   set_tests_properties(program.ScreenshotsScript PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 120
                        PASS_REGULAR_EXPRESSION "scene-01.png.*scene-15.png")
 endif()
+add_test(NAME program.BadDeviceFileExitsTwo
+         COMMAND zumbrel --headless --seconds 1 --device ${CMAKE_SOURCE_DIR}/tests/services/e2e/services.input)
+set_tests_properties(program.BadDeviceFileExitsTwo PROPERTIES WILL_FAIL TRUE)
