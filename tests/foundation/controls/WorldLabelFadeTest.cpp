@@ -38,12 +38,13 @@ protected:
 
 }  // namespace
 
-TEST_F(WorldLabelFadeTest, FarLabelsGrowToKeepTheirScreenHeightThenFadeOut) {
+TEST_F(WorldLabelFadeTest, FarLabelsGrowToKeepTheirScreenHeightThenFadeOutAsDoLabelsAtTheCamera) {
     struct Row {
         float distance, growth, alpha;
     };
-    // Defaults: own size to 10 m, growth up to 1.6 times, fading from 22 m to 30 m.
-    const Row rows[] = {{4, 1, 1}, {10, 1, 1}, {13, 1.3f, 1}, {20, 1.6f, 1}, {26, 1.6f, 0.5f}, {30, 1.6f, 0}, {50, 1.6f, 0}};
+    // Defaults: own size to 10 m, growth up to 1.4 times, fading from 18 m to 26 m, and right at
+    // the camera from 4 m in to 2.5 m.
+    const Row rows[] = {{1, 1, 0}, {2.5f, 1, 0}, {3.25f, 1, 0.5f}, {4, 1, 1}, {10, 1, 1}, {13, 1.3f, 1}, {16, 1.4f, 1}, {22, 1.4f, 0.5f}, {26, 1.4f, 0}, {50, 1.4f, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.distance);
         CameraAt(row.distance);
@@ -55,8 +56,8 @@ TEST_F(WorldLabelFadeTest, FarLabelsGrowToKeepTheirScreenHeightThenFadeOut) {
 
 TEST_F(WorldLabelFadeTest, TheGameKeepsItsOwnTextColours) {
     name->color = {1, 0.8f, 0, 1};
-    CameraAt(26);
+    CameraAt(22);
     EXPECT_EQ(name->color, (Color{1, 0.8f, 0, 1}));
-    CameraAt(5);
+    CameraAt(6);
     EXPECT_EQ(name->EffectiveColor(), Color::White());  // fully shown: no tint left over
 }
