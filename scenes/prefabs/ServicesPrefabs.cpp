@@ -228,6 +228,7 @@ void BuildHubServices(engine::World& world, engine::Transform* hud, engine::Tran
         reward->_button = button->gameObject();
         reward->_buttonImage = button->GetComponent<engine::Image>();
         reward->displayText = button->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+        reward->displayText->color = ui::Palette::kText;  // readable on both tints
         OnClick(button, reward, &services::TimeReward::ClaimReward);
     }
 
