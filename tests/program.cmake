@@ -15,13 +15,15 @@ if(XVFB_RUN)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
   add_executable(screenshot_check ${CMAKE_SOURCE_DIR}/tests/ScreenshotCheck.cpp)
   target_link_libraries(screenshot_check PRIVATE PkgConfig::STB zumbrel_warnings)
-  # NAME: the test; SECONDS: the run's length ("" for none, which shoots the first frame).
+  # NAME: the test; SECONDS: the run's length ("" for none, which shoots the first frame); an
+  # optional third argument: an input script played into the run.
   function(add_screenshot_test name seconds)
+    set(script "${ARGV2}")
     add_test(NAME program.${name}
              COMMAND ${CMAKE_COMMAND} -DZUMBREL=$<TARGET_FILE:zumbrel> -DXVFB_RUN=${XVFB_RUN}
                      -DCHECK=$<TARGET_FILE:screenshot_check> -DSECONDS=${seconds}
                      -DOUT=${CMAKE_BINARY_DIR}/test-data/${name}.png
-                     -DDATA=${CMAKE_BINARY_DIR}/test-data/${name}-data
+                     -DDATA=${CMAKE_BINARY_DIR}/test-data/${name}-data -DINPUT=${script}
                      -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
     # The GL driver and the desktop bus keep allocations to the end of the process; they are not
     # ours. A run that never ends is stopped.
@@ -29,4 +31,6 @@ if(XVFB_RUN)
   endfunction()
   add_screenshot_test(Screenshot 0.5)
   add_screenshot_test(ScreenshotWithoutSeconds "")
+  # The hub character on the bicycle, turning, with the captioned touch layout.
+  add_screenshot_test(HubBicycleScreenshot 3.2 ${CMAKE_SOURCE_DIR}/tests/hub_character/e2e/bicycle_screenshot.input)
 endif()
