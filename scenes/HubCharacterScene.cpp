@@ -32,6 +32,7 @@
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -252,6 +253,8 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world, actors);
     BuildHubVehiclePickups(world, actors);
+    engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
+    BuildHubServices(world, kit.hud, figure);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

@@ -34,3 +34,6 @@ if(XVFB_RUN)
   # The hub character on the bicycle, turning, with the captioned touch layout.
   add_screenshot_test(HubBicycleScreenshot 3.2 ${CMAKE_SOURCE_DIR}/tests/hub_character/e2e/bicycle_screenshot.input)
 endif()
+add_test(NAME program.BadDeviceFileExitsTwo
+         COMMAND zumbrel --headless --seconds 1 --device ${CMAKE_SOURCE_DIR}/tests/services/e2e/services.input)
+set_tests_properties(program.BadDeviceFileExitsTwo PROPERTIES WILL_FAIL TRUE)
