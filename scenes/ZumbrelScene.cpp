@@ -100,6 +100,7 @@ void BuildZumbrelScene(engine::World& world) {
     places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
     BuildZumbrelProgression(world, content, places);
     BuildRewardStands(world, content.botBases);
+    BuildLockAdButton(world, hud.canvas->transform());
     BuildCreatureAdBreak(world, kAdBreakSeconds);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
