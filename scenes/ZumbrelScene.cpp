@@ -19,11 +19,13 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/ZumbrelStands.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
+#include "zumbrel_mode/creatures/ZumbrelManager.h"
 #include "zumbrel_mode/kit/StealRules.h"
 
 namespace scenes {
@@ -96,6 +98,7 @@ void BuildZumbrelScene(engine::World& world) {
     places.sun = stage.light ? stage.light->GetComponent<engine::Light>() : nullptr;
     places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
     BuildZumbrelProgression(world, content, places);
+    if (content.manager) BuildZumbrelStands(world, content.manager->allZumbrels);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;
