@@ -19,7 +19,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
-#include "scenes/ZumbrelStands.h"
+#include "scenes/ZumbrelPeriphery.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
@@ -98,7 +98,10 @@ void BuildZumbrelScene(engine::World& world) {
     places.sun = stage.light ? stage.light->GetComponent<engine::Light>() : nullptr;
     places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
     BuildZumbrelProgression(world, content, places);
-    if (content.manager) BuildZumbrelStands(world, content.manager->allZumbrels);
+    if (content.manager)
+        BuildZumbrelPeriphery(world, content.manager->allZumbrels,
+                              {.hudCanvas = places.hudCanvas, .pagesRoot = places.pagesRoot,
+                               .hiddenWhileOpen = places.hiddenWhileOpen});
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "foundation/participant/ParticipantOf.h"
 #include "foundation/targets/RewardTargets.h"
 #include "foundation/targets/TargetRef.h"
@@ -16,8 +16,8 @@
 namespace zumbrel {
 
 void RewardAction::ResetUI() {
-    if (engine::Text* t = titleText.Get()) t->gameObject()->SetActive(true);
-    if (engine::Text* t = timerText.Get()) t->gameObject()->SetActive(false);
+    if (engine::TextMesh3D* t = titleText.Get()) t->gameObject()->SetActive(true);
+    if (engine::TextMesh3D* t = timerText.Get()) t->gameObject()->SetActive(false);
 }
 
 void RewardAction::OnTriggerStay(engine::Collider& other) {
@@ -37,8 +37,8 @@ void RewardAction::ExecuteCustomAction() {
 void RewardAction::StartCooldown() {
     _isOnCooldown = true;
     _remainingTime = cooldownMinutes * 60;
-    if (engine::Text* t = titleText.Get()) t->gameObject()->SetActive(false);
-    if (engine::Text* t = timerText.Get()) t->gameObject()->SetActive(true);
+    if (engine::TextMesh3D* t = titleText.Get()) t->gameObject()->SetActive(false);
+    if (engine::TextMesh3D* t = timerText.Get()) t->gameObject()->SetActive(true);
     if (countdown_) StopCoroutine(countdown_);
     countdown_ = StartCoroutine(Countdown());
 }
@@ -49,7 +49,7 @@ void RewardAction::EndCooldown() {
 }
 
 void RewardAction::UpdateTimerDisplay() {
-    engine::Text* t = timerText.Get();
+    engine::TextMesh3D* t = timerText.Get();
     if (!t) return;
     const foundation::UTF_Zumbrel* texts = foundation::UTF_Zumbrel::manager.Get();
     std::string caption = texts ? foundation::UTF_Zumbrel::ReadLanguageDirectory(texts->timerTimeout) : "";

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Collider;
-class Text;
+class TextMesh3D;
 }  // namespace engine
 
 namespace zumbrel {
@@ -20,8 +20,8 @@ class RewardAction : public engine::Behaviour {
 public:
     std::string rewardId;
     float cooldownMinutes = 5;  // 0 or less: no rest (asks again on every physics step)
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Text> timerText;
+    engine::Ref<engine::TextMesh3D> titleText;  // the sign's title, shown while ready
+    engine::Ref<engine::TextMesh3D> timerText;  // the sign's countdown, shown while resting
     bool _isOnCooldown = false;
     float _remainingTime = 0;  // seconds of the rest left
 

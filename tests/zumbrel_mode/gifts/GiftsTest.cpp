@@ -1,7 +1,7 @@
 // Gift cards and reward zones: the chain of free creatures paid by advertisements, a gift kept while
 // the base is full, and a zone that asks once and rests with its countdown.
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh3D.h"
 #include "foundation/targets/RewardTargets.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
 #include "zumbrel_mode/gifts/PresentsManager.h"
@@ -48,8 +48,8 @@ protected:
             engine::GameObject* zoneObject = w.CreateGameObject("Zone");
             zone = zoneObject->AddComponent<RewardAction>();
             zone->rewardId = "StrengthReward";
-            zone->titleText = w.CreateGameObject("Title", zoneObject->transform())->AddComponent<engine::Text>();
-            zone->timerText = w.CreateGameObject("Timer", zoneObject->transform())->AddComponent<engine::Text>();
+            zone->titleText = w.CreateGameObject("Title", zoneObject->transform())->AddComponent<engine::TextMesh3D>();
+            zone->timerText = w.CreateGameObject("Timer", zoneObject->transform())->AddComponent<engine::TextMesh3D>();
         };
     }
 
