@@ -22,6 +22,7 @@
 #include "scenes/ZumbrelPeriphery.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
@@ -34,13 +35,14 @@ namespace {
 // ---- values of the scene --------------------------------------------------------------------------
 constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, not floaty
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
-const engine::Vector3 kBotSpawns[] = {{-4, 0, 6}, {4, 0, 6}, {0, 0, 10}};
+constexpr int kBotCount = 8;  // each gets a base of its own
 const engine::Vector3 kGroundSize{120, 1, 120};
 // Whoever runs off the ground's edge falls into the death zone, a slab under the whole world (three
 // times the ground each way), and is returned to the spawn.
 constexpr float kDeathZoneTop = -6;
 constexpr float kDeathZoneThickness = 4;
 const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
+constexpr int kAdBreakSeconds = 420;  // of play between the creature mode's ad breaks
 
 }  // namespace
 
@@ -86,8 +88,9 @@ void BuildZumbrelScene(engine::World& world) {
     auto* players = registry->AddComponent<foundation::PlayersManager_Zumbrel>();
     players->allPlayers.emplace_back(player.player);
     ZumbrelSceneActors actors{.realPlayer = player.player, .bots = {}, .wallet = hud.wallet};
-    for (const engine::Vector3& spawn : kBotSpawns) {
-        actors.bots.push_back(prefabs::BuildZumbrelBot(world, spawn, int(actors.bots.size())));
+    for (int i = 0; i < kBotCount; ++i) {
+        // The scene content puts each bot in front of its base.
+        actors.bots.push_back(prefabs::BuildZumbrelBot(world, {0, 0, 0}, i));
         players->allPlayers.emplace_back(actors.bots.back());
     }
     // The mode itself: bonuses, market, bases, then its progression (merging, index, rebirth, events).
@@ -102,6 +105,8 @@ void BuildZumbrelScene(engine::World& world) {
         BuildZumbrelPeriphery(world, content.manager->allZumbrels,
                               {.hudCanvas = places.hudCanvas, .pagesRoot = places.pagesRoot,
                                .hiddenWhileOpen = places.hiddenWhileOpen});
+    BuildRewardStands(world, content.botBases);
+    BuildCreatureAdBreak(world, kAdBreakSeconds);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;

@@ -32,9 +32,10 @@ struct BotSeat {
     Vector3 position;
     float yawDegrees;
 };
-constexpr int kBotBases = 6;
+constexpr int kBotBases = 8;
 const BotSeat kBotSeats[kBotBases] = {
-    {{-30, 0, -22}, 0}, {{30, 0, -22}, 0}, {{-40, 0, 10}, 90}, {{40, 0, 10}, -90}, {{-30, 0, 45}, 180}, {{30, 0, 45}, 180},
+    {{-30, 0, -22}, 0},  {{30, 0, -22}, 0},  {{-45, 0, 5}, 90},   {{45, 0, 5}, -90},
+    {{-45, 0, 35}, 90},  {{45, 0, 35}, -90}, {{-19, 0, 51}, 180}, {{19, 0, 51}, 180},
 };
 constexpr float kBotWaitDistance = 11;  // metres in front of its base's opening where a bot waits
 

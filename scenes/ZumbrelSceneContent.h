@@ -33,7 +33,7 @@ struct ZumbrelSceneContent {
     zumbrel::ZumbrelManager* manager = nullptr;
     zumbrel::SessionInfo* session = nullptr;  // this scene's copy (it gives way to a living one)
     zumbrel::Base_Zumbrel* playerBase = nullptr;
-    std::vector<zumbrel::Base_Zumbrel*> botBases;  // six, the first ones owned by the bots given
+    std::vector<zumbrel::Base_Zumbrel*> botBases;  // eight, the first ones owned by the bots given
 };
 
 ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const ZumbrelSceneActors& actors);

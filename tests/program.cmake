@@ -30,3 +30,6 @@ if(XVFB_RUN)
   add_screenshot_test(Screenshot 0.5)
   add_screenshot_test(ScreenshotWithoutSeconds "")
 endif()
+add_test(NAME program.BadDeviceFileExitsTwo
+         COMMAND zumbrel --headless --seconds 1 --device ${CMAKE_SOURCE_DIR}/tests/services/e2e/services.input)
+set_tests_properties(program.BadDeviceFileExitsTwo PROPERTIES WILL_FAIL TRUE)

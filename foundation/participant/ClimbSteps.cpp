@@ -80,6 +80,8 @@ float ClimbSteps::WingMultiplier() const {
     return wing ? wing->WingMultiplier() : 0.0f;
 }
 
+void ClimbSteps::AttachWings(ClimbWing* wings) { _wings = dynamic_cast<engine::Component*>(wings); }
+
 int ClimbSteps::CoinsPerStep(float m) { return int(std::nearbyint(1.0 + double(m) * 0.5)); }
 
 void ClimbSteps::SetAnimatorStrength(float value) {

@@ -116,6 +116,8 @@ public:
     static int CoinsPerStep(float m);
     // The wing's part of the strength (0 without one).
     float WingMultiplier() const;
+    // The wings on the same object introduce themselves (also when added after this component).
+    void AttachWings(ClimbWing* wings);
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,6 @@
 #include "foundation/participant/PetPoints.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"

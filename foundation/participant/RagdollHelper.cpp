@@ -33,6 +33,12 @@ void RagdollHelper::Initialize(engine::Transform* parent, engine::Animator* anim
     _animator = animator;
     _hipsBone = animator ? animator->GetBoneTransform(HIPS_BONE) : nullptr;
     if (!_player && parent) _player = parent->gameObject()->GetComponent<Player_Zumbrel>();
+    // The stand-up states end with this event.
+    if (animator) {
+        animator->RemoveEventHandlers(this);
+        animator->AddEventHandler(
+            "OnStandingUpAnimationEnded", [this](const engine::AnimationEvent&) { OnStandingUpAnimationEnded(); }, this);
+    }
 }
 
 void RagdollHelper::SetKinematic(bool value) {

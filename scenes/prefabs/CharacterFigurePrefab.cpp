@@ -125,12 +125,15 @@ foundation::FigureLook RealPlayerLook() {
 }
 
 foundation::FigureLook BotLook(int index) {
-    static constexpr std::array<engine::Color, 6> kShirts{{{0.3f, 0.55f, 0.95f, 1},
+    // One shirt per bot of the Zumbrel scene (eight), so each reads apart.
+    static constexpr std::array<engine::Color, 8> kShirts{{{0.3f, 0.55f, 0.95f, 1},
                                                            {0.85f, 0.25f, 0.35f, 1},
                                                            {0.35f, 0.75f, 0.4f, 1},
                                                            {0.65f, 0.4f, 0.85f, 1},
                                                            {0.2f, 0.75f, 0.8f, 1},
-                                                           {0.9f, 0.85f, 0.3f, 1}}};
+                                                           {0.9f, 0.85f, 0.3f, 1},
+                                                           {0.95f, 0.55f, 0.75f, 1},
+                                                           {0.55f, 0.42f, 0.28f, 1}}};
     static constexpr std::array<engine::Color, 3> kHair{{{0.1f, 0.08f, 0.07f, 1}, {0.85f, 0.7f, 0.35f, 1}, {0.55f, 0.25f, 0.1f, 1}}};
     static constexpr std::array<engine::Color, 3> kSkin{{{0.96f, 0.78f, 0.62f, 1}, {0.78f, 0.56f, 0.4f, 1}, {0.5f, 0.34f, 0.22f, 1}}};
     size_t i = size_t(index < 0 ? -index : index);

@@ -10,6 +10,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -32,6 +33,7 @@
 #include "foundation/participant/RagdollHelper.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/ItemPrefabs.h"
+#include "zumbrel_mode/bots/NPCController_Zumbrel.h"
 #include "zumbrel_mode/combat/CombatNPC_Holder.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/creatures/Carry.h"
@@ -48,6 +50,10 @@ constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.3f;      // metres above a bot's feet
 constexpr float kNicknameScale = 0.012f;     // metres per canvas unit of the label
 constexpr float kSwingHitMoment = 0.4f;      // normalised time of the swing's hit
+constexpr float kBotSpeed = 4.5f;            // m/s: between the player's walk and run
+constexpr float kBotAcceleration = 12.0f;    // m/s²
+constexpr float kBotTurnSpeed = 540.0f;      // degrees per second
+constexpr float kBotStoppingDistance = 0.3f; // metres
 
 // The name label over a bot: a world-space text that keeps facing the camera.
 engine::Text* AddNicknameLabel(engine::GameObject* root) {
@@ -210,6 +216,15 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     engine::GameObject* bat = BuildBatModel(world, player->hand.Get());
     bat->SetActive(false);
     holder->_weapon = bat;
+    // It walks by its navigation agent; its brain decides where.
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->speed = kBotSpeed;
+    agent->acceleration = kBotAcceleration;
+    agent->angularSpeed = kBotTurnSpeed;
+    agent->stoppingDistance = kBotStoppingDistance;
+    agent->radius = 0.4f;
+    agent->height = 1.8f;
+    root->AddComponent<zumbrel::NPCController_Zumbrel>();
     world.EndBuild();
     return player;
 }

@@ -54,7 +54,8 @@ struct ZumbrelPlayerRig {
 ZumbrelPlayerRig BuildZumbrelRealPlayer(engine::World& world, const ZumbrelPlayerSettings& settings = {});
 
 // A bot participant at `position`: the character's root, state and movement with a kinematic
-// body and a capsule collider, no input and no controller (its navigation agent moves it). Its
+// body and a capsule collider, no input and no controller: its navigation agent moves it where
+// its brain (NPCController_Zumbrel) sends it, and it swings its own bat (CombatNPC_Holder). Its
 // figure wears the colours of BotLook(`lookIndex`), so bots tell apart.
 zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 position, int lookIndex = 0);
 

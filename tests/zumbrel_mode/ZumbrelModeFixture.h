@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,17 @@ protected:
     }
 
     ZumbrelPoint* Slot(Base_Zumbrel* on, int i) { return on->zumbrelPoints[size_t(i)].Get(); }
+
+    // Seconds of game time, stepping frame by frame, until a log line containing `text` shows;
+    // none within `limit` seconds.
+    std::optional<double> SecondsUntil(const std::string& text, double limit) {
+        double start = tw->time().time;
+        while (tw->time().time - start < limit) {
+            tw.Frames(1);
+            if (tw.log().Contains(text)) return tw->time().time - start;
+        }
+        return std::nullopt;
+    }
     int Money() const { return YG::YG2::saves.playerData.wallet.money; }
 
     // Walks a participant to `target` (same height) in steps of at most 0.1 m a frame.

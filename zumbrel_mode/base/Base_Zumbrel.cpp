@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@
 #include "zumbrel_mode/base/ZumbrelPoint.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
+#include "zumbrel_mode/kit/StealRules.h"
 
 namespace zumbrel {
 namespace {
@@ -59,6 +61,8 @@ void Base_Zumbrel::Start() {
         _laserWallCoroutine = StartCoroutine(LaserWallCountdown(Saved().laserWallTime, false));
     } else {
         ShowLocked(false);
+        SpawnRandomMemesForAI();
+        StartCoroutine(CheckBotPointsRoutine());
         Update2Floor();
     }
 }
@@ -102,6 +106,79 @@ void Base_Zumbrel::Update2Floor() {
         for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
             if (ZumbrelPoint* point = ref.Get()) point->isUnlock = true;
     SetActive(_2floor, open);
+}
+
+// ---- a bot's base -----------------------------------------------------------------------------------
+
+void Base_Zumbrel::SpawnRandomMemesForAI() {
+    if (StealRules::IsCompetition()) return;
+    engine::Random& random = engine::Random::Shared();
+    int count = random.Range(1, 4);
+    std::vector<ZumbrelPoint*> shuffled;
+    for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints) shuffled.push_back(ref.Get());
+    for (size_t i = 0; i < shuffled.size(); ++i)
+        std::swap(shuffled[i], shuffled[size_t(random.Range(int(i), int(shuffled.size())))]);
+    if (shuffled.size() > size_t(count)) shuffled.resize(size_t(count));
+
+    const ZumbrelManager* market = ZumbrelManager::instance.Get();
+    std::vector<ZumbrelPtr> candidates;
+    if (market)
+        for (const ZumbrelPtr& z : market->zumbrels)
+            if (z && int(z->rare) < int(RareType::Mythical)) candidates.push_back(z);
+    if (candidates.empty()) return;
+
+    for (ZumbrelPoint* point : shuffled) {
+        if (!point) continue;
+        const ZumbrelPtr& definition = candidates[size_t(random.Range(0, int(candidates.size())))];
+        if (!definition->prefabInWorld) continue;
+        engine::GameObject* go = world().Instantiate(definition->prefabInWorld, point->transform()->GetPosition(),
+                                                     engine::Quaternion{1, 0, 0, 0});
+        auto* creature = go ? go->GetComponent<ZumbrelInWorld>() : nullptr;
+        if (!creature) continue;
+        creature->Init(definition, owner.Get(), point, false);
+        point->SetZumbrel(creature, true);
+        point->money = random.Range(10, 100);
+        point->UpdateBalanceViewVisibility();
+    }
+}
+
+bool Base_Zumbrel::AllPointsFilled() const {
+    for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
+        if (const ZumbrelPoint* point = ref.Get(); point && !point->HasZumbrel()) return false;
+    return !zumbrelPoints.empty();
+}
+
+void Base_Zumbrel::ClearAllBotPoints() {
+    engine::Log::Info("Clearing all bot points after delay", this);
+    for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
+        if (ZumbrelPoint* point = ref.Get(); point && point->HasZumbrel()) point->ClearPoint(true);
+    SpawnRandomMemesForAI();
+}
+
+engine::Routine Base_Zumbrel::CheckBotPointsRoutine() {
+    for (;;) {
+        co_await engine::WaitForSeconds(1);
+        if (!AllPointsFilled()) {
+            if (_botClearPointsCoroutine) {
+                StopCoroutine(_botClearPointsCoroutine);
+                _botClearPointsCoroutine = {};
+                engine::Log::Info("Bot points not all filled - resetting timer", this);
+            }
+        } else if (!_botClearPointsCoroutine) {
+            _botClearTimer = 0;
+            _botClearPointsCoroutine = StartCoroutine(BotClearPointsCountdown());
+        }
+    }
+}
+
+engine::Routine Base_Zumbrel::BotClearPointsCountdown() {
+    engine::Log::Info("Bot all points filled - starting 5s countdown", this);
+    while (_botClearTimer < BOT_CLEAR_DELAY) {
+        co_await engine::NextFrame();
+        _botClearTimer += Time().deltaTime;
+    }
+    _botClearPointsCoroutine = {};
+    ClearAllBotPoints();
 }
 
 void Base_Zumbrel::PlaySirena() {

@@ -43,6 +43,7 @@ class Base_Zumbrel final : public engine::Behaviour, public services::IBase_Zumb
 public:
     static constexpr float BOT_LOCK_SECONDS = 60;  // a bot's lock from its pad
     static constexpr float SLOT_SAVE_INTERVAL = 5;  // seconds between the real base's slot saves
+    static constexpr float BOT_CLEAR_DELAY = 60;    // seconds a full bot base stays before its refresh
 
     engine::Ref<Player_Zumbrel> owner;
     std::vector<engine::Ref<ZumbrelPoint>> zumbrelPoints;  // array order decides the free slot
@@ -94,6 +95,17 @@ public:
     void Update2Floor();
     // The theft siren, once.
     void PlaySirena();
+
+    // ---- a bot's base (never saved) ----------------------------------------------------------------
+    // 1 to 3 random slots (locked ones too) get a random creature below Mythical each, with a pile
+    // of 10 to 99 coins; nothing in the competition.
+    void SpawnRandomMemesForAI();
+    // Every slot, locked or not, holds a creature (one a thief carries still counts).
+    bool AllPointsFilled() const;
+    // Every creature destroyed (piles kept), then a new fill.
+    void ClearAllBotPoints();
+    engine::RoutineHandle _botClearPointsCoroutine;  // the running refresh countdown
+    float _botClearTimer = 0;                        // seconds the countdown has counted
 
     // ---- merging (the real player's base) --------------------------------------------------------
     static constexpr float MERGE_STEP_SECONDS = 0.1f;    // between two removals
@@ -182,6 +194,9 @@ private:
 
     engine::Routine LaserWallCountdown(float duration, bool needSave);
     engine::Routine SaveSlotsRoutine();
+    // A bot's base: every second, a full base starts the refresh countdown, one not full stops it.
+    engine::Routine CheckBotPointsRoutine();
+    engine::Routine BotClearPointsCountdown();
     void ShowLocked(bool locked);
     // Writes the real player's remaining lock with the current time (memory only).
     void StampLock(float remaining);

@@ -9,6 +9,7 @@
 #include "foundation/participant/PlayersManager_Zumbrel.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/ZumbrelPoint.h"
+#include "zumbrel_mode/bots/NPCController_Zumbrel.h"
 #include "zumbrel_mode/creatures/Carry.h"
 #include "zumbrel_mode/creatures/ZumbrelHeadInfo.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
@@ -81,6 +82,10 @@ void ZumbrelInWorld::Action(Player_Zumbrel* player) {
         }
         Carry* carry = player->GetComponent<Carry>();
         if (!carry) return;
+        // The real player robs a bot: the bot may drop everything and run after him.
+        if (player->thisRealPlayer && !owner->thisRealPlayer)
+            if (auto* victim = dynamic_cast<NPCController_Zumbrel*>(owner->npcController.Get()))
+                victim->TryChasePlayerWithChance();
         carry->SetStealZumbrel(this);
         owner = player;
         if (player->thisRealPlayer) foundation::Notices::PlaySound(foundation::InterfaceSound::StealZumbrel);

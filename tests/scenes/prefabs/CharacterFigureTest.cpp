@@ -13,6 +13,7 @@
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "tests/support/TestWorld.h"
+#include "zumbrel_mode/bots/NPCController_Zumbrel.h"
 #include "zumbrel_mode/creatures/Carry.h"
 
 using namespace engine;
@@ -32,8 +33,9 @@ protected:
         settings.capsuleHeight = 2.0f;
         settings.capsuleRadius = 0.5f;
         rig = scenes::prefabs::BuildZumbrelRealPlayer(tw.world(), settings);
-        // A bot's animator is set by nothing but the test.
+        // A bot's animator is set by nothing but the test: its brain is switched off.
         bot = scenes::prefabs::BuildZumbrelBot(tw.world(), {5, 0, 0});
+        bot->GetComponent<zumbrel::NPCController_Zumbrel>()->SetEnabled(false);
         tw.Frames(2);
         figure = rig.figure;
         botFigure = bot->gameObject()->GetComponentInChildren<CharacterFigure>();
