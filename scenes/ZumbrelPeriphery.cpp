@@ -74,13 +74,11 @@ zumbrel::PresentsView* GiftCard(engine::World& world, engine::Transform* panel, 
                                 engine::Color::White());
     view->_icon->raycastTarget = false;
     view->_rare = ui::MakeText(world, "Rarity", card->transform(), Placement::At({0.5f, 1}, {280, 34}, {0, -132}), "", 26);
+    view->id = index;
+    // The shared present button runs the card's action on a click.
     view->_button = ui::MakeButton(world, "GiftButton" + std::to_string(index), card->transform(),
                                    Placement::At({0.5f, 0}, {240, 64}, {0, 16}), "AD", 30);
-    engine::Ref<zumbrel::PresentsView> self = view;
-    view->_button->onClick.AddListener([self] {
-        PlayClick();
-        if (zumbrel::PresentsView* v = self.Get()) v->Action();
-    });
+    view->_button->onClick.AddListener(PlayClick);
     engine::Image* lock = ui::MakeImage(world, "Locked", card->transform(), Placement::Fill(), {0, 0, 0, 0.7f});
     view->_lockedOverlay = lock->gameObject();
     return view;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "foundation/save/YG2.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/gifts/PresentsView.h"
 #include "zumbrel_mode/stands/BuyZumbrel.h"
@@ -11,8 +10,8 @@
 namespace zumbrel {
 
 void PresentsManager::GetAllPresents() {
-    for (const engine::Ref<PresentsView>& card : allPresents)
-        if (PresentsView* view = card.Get()) view->Unlock();
+    for (const engine::Ref<foundation::PresentView>& card : allPresents)
+        if (foundation::PresentView* view = card.Get()) view->Unlock();
 }
 
 void PresentsManager::GetPresent(int index) {
@@ -20,19 +19,22 @@ void PresentsManager::GetPresent(int index) {
         engine::Log::Warning(fmt::format("[PresentsManager] Неверный id приза: {0}", index), this);
         return;
     }
-    PresentsView* card = allPresents[size_t(index)].Get();
+    PresentsChain::GetPresent(index);
+}
+
+bool PresentsManager::CanGrantPresent(int index) {
+    Base_Zumbrel* base = BuyZumbrel::RealPlayerBase();
+    if (base && base->GetFreeZumbrelPoint()) return true;
+    // Nothing is lost: the notice of the full base has shown, and the card can be used again.
+    engine::Log::Warning(fmt::format("[PresentsManager] Gift {} waits: no free slot", index), this);
+    return false;
+}
+
+void PresentsManager::GrantPresent(int index) {
+    auto* card = dynamic_cast<PresentsView*>(allPresents[size_t(index)].Get());
     Base_Zumbrel* base = BuyZumbrel::RealPlayerBase();
     ZumbrelPoint* point = base ? base->GetFreeZumbrelPoint() : nullptr;
-    if (!point || !card) {
-        // Nothing is lost: the notice of the full base has shown, and the card can be used again.
-        engine::Log::Warning(fmt::format("[PresentsManager] Gift {} waits: no free slot", index), this);
-        return;
-    }
-    YG::YG2::MetricaSend(fmt::format("GetFreeMeme_{}", index));
-    base->PlaceOn(*point, card->zumbrel);
-    card->Used();
-    if (size_t(index) + 1 < allPresents.size())
-        if (PresentsView* next = allPresents[size_t(index) + 1].Get()) next->Unlock();
+    if (card && point) base->PlaceOn(*point, card->zumbrel);
 }
 
 void PresentsManager::OnDestroy() {

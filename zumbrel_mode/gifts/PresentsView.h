@@ -1,37 +1,29 @@
-// PresentsView: one card of the gift page: a free creature paid by a rewarded advertisement under
-// the card's reward id ("freeZumbrel_" and its index). A card is usable while it is open and the
-// real player's base has a free slot; once its gift is placed the card is used up for the scene.
+// PresentsView: one card of the Zumbrel mode's gift page: a free creature paid by a rewarded
+// advertisement under the card's reward id ("freeZumbrel_" and its index). Besides the shared
+// present button it shows the creature's picture and rarity, and asks for the advertisement only
+// while the real player's base has a free slot.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/kit/PresentView.h"
 #include "zumbrel_mode/creatures/Zumbrel.h"
 
 namespace engine {
-class Button;
-class GameObject;
 class Image;
 class Text;
 }  // namespace engine
 
 namespace zumbrel {
 
-class PresentsView final : public engine::Behaviour {
+class PresentsView final : public foundation::PresentView {
 public:
-    std::string rewardId;
     ZumbrelPtr zumbrel;
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _rare;
-    engine::Ref<engine::GameObject> _lockedOverlay;
-    engine::Ref<engine::Button> _button;
-    bool isUnlock = false;
 
-    // The card's button: asks for the advertisement when the card is open and a slot is free.
-    void Action();
-    void Used();
-    void Unlock();
+    // Asks for the advertisement when the card is open and a slot is free (a full base shows its
+    // notice instead).
+    void Action() override;
 
     void Start() override;
 };

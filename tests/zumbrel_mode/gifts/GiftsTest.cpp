@@ -73,6 +73,9 @@ TEST_F(GiftsTest, EveryCardIsOpenAtStartAndAPaidGiftUsesItsCardAndOpensTheNext) 
     cards[4]->isUnlock = false;
     presents->GetPresent(3);
     EXPECT_EQ(On(0), "fern");
+    ads->asked.clear();
+    cards[0]->_button->onClick.Invoke();  // the card's own button asks too
+    EXPECT_EQ(ads->asked, (std::vector<std::string>{"freeZumbrel_0"}));
     EXPECT_FALSE(cards[3]->_button->interactable);
     EXPECT_TRUE(cards[4]->isUnlock);
     presents->GetPresent(7);  // the last card: nothing after it
@@ -85,8 +88,9 @@ TEST_F(GiftsTest, EveryCardIsOpenAtStartAndAPaidGiftUsesItsCardAndOpensTheNext) 
     }
 
     // The base is full: the card asks for nothing, and a gift paid now waits for a slot.
+    ads->asked.clear();
     cards[5]->Action();
-    EXPECT_EQ(ads->asked.size(), 1u);
+    EXPECT_TRUE(ads->asked.empty());
     presents->GetPresent(5);
     EXPECT_TRUE(cards[5]->_button->interactable) << "the card stays usable";
     Slot(base, 0)->ClearPoint(true);
