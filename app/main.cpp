@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         ->excludes(scene);
     cli.add_option("--seconds", opt.seconds, "Seconds of game time to run, then exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--input", opt.inputScript, "Timed input script played into the run");
+    cli.add_option("--record", opt.recordScript, "Write the run's input to FILE as an input script (replay it with --input)");
     cli.add_option("--data-dir", opt.dataDir, "Folder for the saved preferences and the analytics log");
     cli.add_option("--lang", opt.language, "Language of the player texts")->check(CLI::IsMember({"ru", "en", "tr"}));
     cli.add_option("--seed", opt.seed, "Seed of the random numbers");
@@ -72,7 +73,10 @@ int main(int argc, char** argv) {
     }
     // The save facade starts before the first scene: a fresh record until a scene's loader runs.
     YG::YG2::StartUp(world);
-    if (auto ads = engine::AdNetworkConfig::ForRun(opt.ads, opt.headless)) world.GetSystem<engine::AdNetwork>().SetConfig(*ads);
+    // Nobody answers the consent form or closes an ad in a headless or screenshot run: the
+    // local network answers by itself there.
+    bool unattended = opt.headless || !opt.screenshot.empty();
+    if (auto ads = engine::AdNetworkConfig::ForRun(opt.ads, unattended)) world.GetSystem<engine::AdNetwork>().SetConfig(*ads);
     scenes::RegisterGameScenes(world);
     if (opt.headless) return engine::RunHeadless(world, opt);
 
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     desk.scene = opt.scene;
     desk.bareScene = opt.bareScene;
     desk.inputScript = opt.inputScript;
+    desk.recordPath = opt.recordScript;
     desk.frameStats = opt.frameStats;
     desk.spriteFolder = std::string(ZUMBREL_DATA_DIR) + "/sprites";
     return engine::RunDesktop(world, desk);

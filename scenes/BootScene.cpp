@@ -9,10 +9,12 @@
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/UiElements.h"
 #include "services/ads/AdMobService.h"
+#include "services/ads/AdvManager.h"
 #include "services/rewards/RewardedAD.h"
 #include "services/telemetry/AppUpdateService.h"
 #include "services/telemetry/AppsFlyerAdAndIAPCallbacks.h"
 #include "services/telemetry/TelemetryServices.h"
+#include "services/tools/CanvasAndTextToggle.h"
 
 namespace scenes {
 namespace {
@@ -32,6 +34,8 @@ void BuildBootScene(engine::World& world) {
     world.CreateGameObject("AppUpdateService")->AddComponent<services::AppUpdateService>();
     services::BuildAdServiceObject(world, kAdUnitIds);
     world.CreateGameObject("RewardedAD")->AddComponent<services::RewardedAD>();
+    world.CreateGameObject("AdvManager")->AddComponent<services::AdvManager>();
+    world.CreateGameObject("CanvasAndTextToggle")->AddComponent<services::CanvasAndTextToggle>();
     world.CreateGameObject("PlaytimeReward")->AddComponent<foundation::PlaytimeReward>();
     world.CreateGameObject("InitScene")->AddComponent<foundation::InitScene>();
 

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+
 #include "engine/core/World.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
 #include "foundation/creature_kit/Settings_Zumbrel.h"
@@ -15,6 +16,7 @@
 #include "scenes/StartScene.h"
 #include "scenes/ZumbrelScene.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "services/tools/SaveInfoGUI.h"
 
 namespace scenes {
 namespace {
@@ -70,6 +72,8 @@ const char* SceneName(int buildIndex) {
 }
 
 void RegisterGameScenes(engine::World& world) {
+    // The save-status window makes itself once the run's first scene has loaded.
+    world.sceneLoaded().Subscribe([&world](int) { services::SaveInfoGUI::CreateGUI(world); });
     for (int i = 0; i < kSceneCount; ++i) {
         void (*build)(engine::World&) = IsReserved(i)         ? BuildBareScene
                                      : IsCreatureScene(i) ? BuildBareCreatureScene

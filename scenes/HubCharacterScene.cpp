@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +20,9 @@
 #include "foundation/texts/UTF.h"
 #include "foundation/wallets/SessionData.h"
 #include "hub_character/Player.h"
+#include "hub_character/ParabolicMovement.h"
 #include "hub_character/PlayersManager.h"
+#include "hub_character/SmallComponents.h"
 #include "hub_character/pickups/VehiclePickups.h"
 #include "hub_character/vehicles/Bicycle.h"
 #include "hub_character/vehicles/Parachute.h"
@@ -28,6 +31,7 @@
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -142,7 +146,13 @@ HubCharacterActors BuildHubCharacterActors(engine::World& world, const HubSceneK
 
 void BuildHubBench(engine::World& world, const HubCharacterActors& actors, Vector3 position) {
     const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/hub_character");
-    Block(world, "Bench", position + Vector3{0, 0.25f, 0}, {2, 0.5f, 0.7f}, kBenchColor, prefabs::kHubGroundLayer);
+    GameObject* bench =
+        Block(world, "Bench", position + Vector3{0, 0.25f, 0}, {2, 0.5f, 0.7f}, kBenchColor, prefabs::kHubGroundLayer);
+    GameObject* seatZone = TriggerBox(world, "SeatZone", position + Vector3{0, 1, 0}, {4, 2, 3});
+    seatZone->AddComponent<hub::SitObject>();
+    auto* outline = bench->AddComponent<engine::Outline>();
+    outline->color = {1, 0.9f, 0.3f, 1};
+    seatZone->AddComponent<hub::OutlineHolder>()->outline = outline;
     GameObject* seat = world.CreateGameObject("SitPoint");
     seat->transform()->SetPosition(position + Vector3{0, 0.5f, 0});
 
@@ -234,12 +244,15 @@ void BuildHubCharacterScene(engine::World& world) {
     kitSettings.worldGravity = kHubGravity;
     HubSceneKit kit = BuildHubSceneKit(world, kitSettings);
     auto* session = world.CreateGameObject("SessionData")->AddComponent<foundation::SessionData>();
+    world.CreateGameObject("ParabolicMovement")->AddComponent<hub::ParabolicMovement>();
 
     HubTestGround ground = BuildHubTestGround(world, stage.ground);
     HubCharacterActors actors = BuildHubCharacterActors(world, kit, ground);
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world);
     BuildHubVehiclePickups(world, actors);
+    engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
+    BuildHubServices(world, kit.hud, figure);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

@@ -16,6 +16,7 @@
 #include "hub_world/DataInitialization.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -73,6 +74,7 @@ void BuildStartScene(engine::World& world) {
             if (foundation::SetScene* s = target.Get()) s->OpenScene();
         });
     }
+    BuildStartSceneServices(world);
 }
 
 }  // namespace scenes

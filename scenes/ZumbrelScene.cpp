@@ -21,6 +21,7 @@
 #include "scenes/ZumbrelSceneContent.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
+#include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
@@ -39,6 +40,7 @@ const engine::Vector3 kGroundSize{120, 1, 120};
 constexpr float kDeathZoneTop = -6;
 constexpr float kDeathZoneThickness = 4;
 const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
+constexpr int kAdBreakSeconds = 420;  // of play between the creature mode's ad breaks
 
 }  // namespace
 
@@ -97,6 +99,8 @@ void BuildZumbrelScene(engine::World& world) {
     places.sun = stage.light ? stage.light->GetComponent<engine::Light>() : nullptr;
     places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
     BuildZumbrelProgression(world, content, places);
+    BuildRewardStands(world, content.botBases);
+    BuildCreatureAdBreak(world, kAdBreakSeconds);
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;

@@ -1,20 +1,82 @@
 // Checks a screenshot of the desktop program: it must not be one flat colour, the lower half must
 // show the green ground of the 3D view, and the scene label of the screen interface must show as
-// light text in the top-left corner. Usage: screenshot_check FILE.png; exit 0 when all hold.
+// light text in the top-left corner. With --zumbrel (a 1280 x 720 shot of the Zumbrel mode's
+// start) it also checks what a new player must read at a glance: the player in the middle is a
+// figure of several coloured parts, not one capsule; creatures of several colours stand ahead;
+// and the wallet's rows show the coin, the diamond and the cup beside their numbers.
+// Usage: screenshot_check [--zumbrel] FILE.png; exit 0 when all hold.
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <set>
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+// Hue in degrees and saturation 0..1 of a pixel.
+void HueOf(const Pixel& p, float& hue, float& saturation) {
+    int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+    saturation = hi > 0 ? float(hi - lo) / float(hi) : 0;
+    hue = 0;
+    if (hi == lo) return;
+    float d = float(hi - lo);
+    if (hi == p.r)
+        hue = 60 * std::fmod((float(p.g - p.b) / d) + 6, 6.0f);
+    else if (hi == p.g)
+        hue = 60 * (float(p.b - p.r) / d + 2);
+    else
+        hue = 60 * (float(p.r - p.g) / d + 4);
+}
+
+// Hue buckets of 30 degrees holding at least `least` saturated pixels of the box, sky and
+// ground hues left out when `skipScenery`.
+int HueBuckets(const auto& at, int x0, int y0, int x1, int y1, int least, bool skipScenery) {
+    int count[12] = {};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = at(x, y);
+            float hue = 0, sat = 0;
+            HueOf({p[0], p[1], p[2]}, hue, sat);
+            if (sat < 0.35f || std::max({p[0], p[1], p[2]}) < 60) continue;
+            int bucket = int(hue / 30) % 12;
+            if (skipScenery && (bucket == 3 || bucket == 7)) continue;  // the ground's green, the sky's blue
+            ++count[bucket];
+        }
+    int buckets = 0;
+    for (int c : count) buckets += c >= least;
+    return buckets;
+}
+
+// Pixels of the box that match `test`.
+int Count(const auto& at, int x0, int y0, int x1, int y1, auto test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = at(x, y);
+            n += test(Pixel{p[0], p[1], p[2]});
+        }
+    return n;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot_check FILE.png\n");
+    bool zumbrel = argc == 3 && std::strcmp(argv[1], "--zumbrel") == 0;
+    if (argc != 2 && !zumbrel) {
+        std::fprintf(stderr, "usage: screenshot_check [--zumbrel] FILE.png\n");
         return 2;
     }
+    const char* file = argv[argc - 1];
     int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(argv[1], &w, &h, &n, 3);
+    unsigned char* px = stbi_load(file, &w, &h, &n, 3);
     if (!px) {
-        std::fprintf(stderr, "screenshot_check: cannot read %s: %s\n", argv[1], stbi_failure_reason());
+        std::fprintf(stderr, "screenshot_check: cannot read %s: %s\n", file, stbi_failure_reason());
         return 1;
     }
     auto at = [&](int x, int y) { return px + (size_t(y) * size_t(w) + size_t(x)) * 3; };
@@ -50,6 +112,41 @@ int main(int argc, char** argv) {
     if (label < 15) {
         std::fprintf(stderr, "screenshot_check: the screen interface's label is missing (%d light pixels)\n", label);
         ok = false;
+    }
+    if (zumbrel && (w != 1280 || h != 720)) {
+        std::fprintf(stderr, "screenshot_check: the Zumbrel checks need a 1280x720 shot, not %dx%d\n", w, h);
+        ok = false;
+    } else if (zumbrel) {
+        // The player stands in the middle: shirt, trousers and skin read apart.
+        int player = HueBuckets(at, 590, 320, 690, 490, 150, true);
+        if (player < 2) {
+            std::fprintf(stderr, "screenshot_check: the player is not a figure of coloured parts (%d hues)\n", player);
+            ok = false;
+        }
+        int people = Count(at, 590, 320, 690, 490, [](Pixel p) { return p.b > p.r + 60 && p.r < 90 && p.g < 120; });
+        if (people < 400) {
+            std::fprintf(stderr, "screenshot_check: the player's trousers are missing (%d pixels)\n", people);
+            ok = false;
+        }
+        // Creatures of several colours stand ahead, beside the player.
+        int ahead = HueBuckets(at, 0, 200, 1280, 460, 40, true);
+        if (ahead < 4) {
+            std::fprintf(stderr, "screenshot_check: few coloured creatures in view (%d hues)\n", ahead);
+            ok = false;
+        }
+        // The wallet's icons: a gold coin, a cyan diamond and a gold cup, one per row.
+        auto gold = [](Pixel p) { return p.r > 200 && p.g > 140 && p.b < 110 && p.r > p.b + 100; };
+        auto cyan = [](Pixel p) { return p.b > 180 && p.g > 160 && p.r < 160; };
+        int coin = Count(at, 28, 28, 84, 76, gold), diamond = Count(at, 28, 80, 84, 128, cyan),
+            cup = Count(at, 28, 132, 84, 180, gold);
+        if (coin < 300 || diamond < 200 || cup < 150) {
+            std::fprintf(stderr, "screenshot_check: the wallet icons are missing (coin %d, diamond %d, cup %d)\n", coin,
+                         diamond, cup);
+            ok = false;
+        }
+        if (ok)
+            std::printf("screenshot_check: player hues %d, trousers %d, hues ahead %d, icons %d/%d/%d\n", player, people,
+                        ahead, coin, diamond, cup);
     }
     stbi_image_free(px);
     if (ok) std::printf("screenshot_check: %dx%d, ground %ld/%ld, label pixels %d\n", w, h, ground, lower, label);

@@ -15,11 +15,17 @@ if(XVFB_RUN)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
   add_executable(screenshot_check ${CMAKE_SOURCE_DIR}/tests/ScreenshotCheck.cpp)
   target_link_libraries(screenshot_check PRIVATE PkgConfig::STB zumbrel_warnings)
-  # NAME: the test; SECONDS: the run's length ("" for none, which shoots the first frame).
+  # NAME: the test; SECONDS: the run's length ("" for none, which shoots the first frame); then
+  # optionally the scene, the seed, the checker's extra checks and an input script.
   function(add_screenshot_test name seconds)
+    set(scene "${ARGV2}")
+    set(seed "${ARGV3}")
+    set(checks "${ARGV4}")
+    set(input "${ARGV5}")
     add_test(NAME program.${name}
              COMMAND ${CMAKE_COMMAND} -DZUMBREL=$<TARGET_FILE:zumbrel> -DXVFB_RUN=${XVFB_RUN}
                      -DCHECK=$<TARGET_FILE:screenshot_check> -DSECONDS=${seconds}
+                     -DSCENE=${scene} -DSEED=${seed} -DCHECK_ARGS=${checks} -DINPUT=${input}
                      -DOUT=${CMAKE_BINARY_DIR}/test-data/${name}.png
                      -DDATA=${CMAKE_BINARY_DIR}/test-data/${name}-data
                      -P ${CMAKE_SOURCE_DIR}/tests/support/screenshot_check.cmake)
@@ -29,4 +35,16 @@ if(XVFB_RUN)
   endfunction()
   add_screenshot_test(Screenshot 0.5)
   add_screenshot_test(ScreenshotWithoutSeconds "")
+  # The Zumbrel mode's start reads at a glance: figures, coloured creatures, the wallet's icons
+  # (the save-status developer window hidden first).
+  add_screenshot_test(ScreenshotZumbrel 2 15 2 --zumbrel ${CMAKE_SOURCE_DIR}/tests/scenes/input/hide_developer_window.input)
+  # scripts/screenshots writes one PNG per build index asked for.
+  add_test(NAME program.ScreenshotsScript
+           COMMAND ${CMAKE_COMMAND} -E env SCENES=1\ 15 ZUMBREL=$<TARGET_FILE:zumbrel>
+                   ${CMAKE_SOURCE_DIR}/scripts/screenshots ${CMAKE_BINARY_DIR}/test-data/screenshots 0.5)
+  set_tests_properties(program.ScreenshotsScript PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT 120
+                       PASS_REGULAR_EXPRESSION "scene-01.png.*scene-15.png")
 endif()
+add_test(NAME program.BadDeviceFileExitsTwo
+         COMMAND zumbrel --headless --seconds 1 --device ${CMAKE_SOURCE_DIR}/tests/services/e2e/services.input)
+set_tests_properties(program.BadDeviceFileExitsTwo PROPERTIES WILL_FAIL TRUE)

@@ -12,6 +12,7 @@ struct AppOptions {
     bool bareScene = false;      // --bare-scene: build it alone, without the boot scene's services
     double seconds = 0;          // game seconds to run; 0 on the desktop: until closed
     std::string inputScript;     // timed input events (headless)
+    std::string recordScript;    // --record: where the run's input is written as a script
     std::string dataDir;         // preferences and analytics log; default: the user's data folder
     std::string language;        // "ru", "en", "tr"; default: the system locale
     uint64_t seed = 0;           // 0: seeded from the clock

@@ -20,9 +20,11 @@ int RunHeadless(World& world, const AppOptions& options) {
     Log::Info(fmt::format("Headless run of scene {} ({}) for {} s", options.scene, world.activeSceneName(),
                           options.seconds));
     StartRunInput(world, script);
+    StartRunRecording(world, options.recordScript);
     world.Step(float(options.seconds));
+    bool recorded = FinishRunRecording(world, options.recordScript);
     world.Quit();
-    return 0;
+    return recorded ? 0 : 2;
 }
 
 }  // namespace engine

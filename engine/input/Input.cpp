@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/InputScriptRecorder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -82,7 +84,7 @@ void Input::SetScreenSize(int width, int height) {
 // ---- sources -----------------------------------------------------------------------------------
 
 void Input::Queue(Kind kind, uint16_t index, int id, float value, Vector2 vector) {
-    queue_.push_back({kind, index, id, value, vector});
+    queue_.push_back({kind, index, id, value, vector, deriving_ > 0});
 }
 
 void Input::PressKey(KeyCode key) {
@@ -161,8 +163,11 @@ void Input::OnFrameBegin() {
     queuedText_.clear();
     deferred_.clear();
     deferredFingers_.clear();
-    for (const Queued& e : applying_)
+    for (const Queued& e : applying_) {
+        applyingDerived_ = e.derived;
         if (!Apply(e)) deferred_.push_back(e);
+    }
+    applyingDerived_ = false;
     applying_.clear();
     if (!deferred_.empty()) queue_.insert(queue_.begin(), deferred_.begin(), deferred_.end());
 }
@@ -185,13 +190,18 @@ bool Input::Apply(const Queued& e) {
                 axisValues_.resize(size_t(e.index) + 1, 0.0f);
                 axisDeltas_.resize(axisValues_.size(), 0.0f);
             }
-            if (e.kind == Kind::SetAxis)
+            if (e.kind == Kind::SetAxis) {
+                if (axisValues_[e.index] != e.value) Note(InputScriptAction::SetAxis, e.index, 0, e.value, {0, 0});
                 axisValues_[e.index] = e.value;
-            else
+            } else {
+                if (e.value != 0) Note(InputScriptAction::AxisDelta, e.index, 0, e.value, {0, 0});
                 axisDeltas_[e.index] += e.value;
+            }
             return true;
         case Kind::MouseMove: {
             Vector2 delta = mousePositionKnown_ ? e.vector - mousePosition_ : Vector2(0, 0);
+            if (!mousePositionKnown_ || e.vector != mousePosition_)
+                Note(InputScriptAction::PointerMove, 0, 0, 0, e.vector);
             mousePosition_ = e.vector;
             mousePositionKnown_ = true;
             axisDeltas_[axes::MouseX.index()] += delta.x * mouseAxisPerPixel;
@@ -218,6 +228,7 @@ bool Input::Apply(const Queued& e) {
         }
         if (t) return true;
         touches_.push_back({e.id, e.vector, {0, 0}, TouchPhase::Began});
+        Note(InputScriptAction::TouchDown, 0, e.id, 0, e.vector);
         EmitPointer(PointerEventKind::Down, e.id, 0, e.vector, {0, 0});
         return true;
     }
@@ -230,6 +241,10 @@ bool Input::Apply(const Queued& e) {
     Vector2 delta = position - t->position;
     t->position = position;
     t->deltaPosition += delta;
+    InputScriptAction recorded = e.kind == Kind::TouchMove  ? InputScriptAction::TouchMove
+                                 : e.kind == Kind::TouchEnd ? InputScriptAction::TouchUp
+                                                            : InputScriptAction::TouchCancel;
+    Note(recorded, 0, e.id, 0, e.kind == Kind::TouchCancel ? Vector2{0, 0} : position);  // a cancel has no position
     switch (e.kind) {
         case Kind::TouchMove:
             if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
@@ -250,6 +265,10 @@ bool Input::Apply(const Queued& e) {
 void Input::ApplyKey(KeyCode key, bool down, bool cancel) {
     ButtonState& k = keys_[size_t(key)];
     if (k.held == down) return;
+    if (key == KeyCode::Mouse0)
+        Note(down ? InputScriptAction::PointerDown : InputScriptAction::PointerUp, 0, 0, 0, mousePosition_);
+    else
+        Note(down ? InputScriptAction::KeyDown : InputScriptAction::KeyUp, uint16_t(key), 0, 0, {0, 0});
     k.held = down;
     if (down) {
         k.down = true;
@@ -269,6 +288,7 @@ void Input::ApplyButton(uint16_t index, bool down) {
     if (index >= buttons_.size()) buttons_.resize(size_t(index) + 1);
     ButtonState& b = buttons_[index];
     if (b.held == down) return;
+    Note(down ? InputScriptAction::ButtonDown : InputScriptAction::ButtonUp, index, 0, 0, {0, 0});
     b.held = down;
     (down ? b.down : b.up) = true;
 }
@@ -289,6 +309,25 @@ void Input::EmitPointer(PointerEventKind kind, int pointerId, int button, Vector
     PointerEvent e{kind, pointerId, button, position, delta};
     pointerEvents_.push_back(e);
     pointerEvent_.Invoke(e);
+}
+
+void Input::Note(InputScriptAction action, uint16_t index, int fingerId, float value, Vector2 position) const {
+    if (!recorder_ || applyingDerived_) return;
+    InputScriptEvent e;
+    e.action = action;
+    switch (e.action) {
+        case InputScriptAction::KeyDown:
+        case InputScriptAction::KeyUp: e.key = KeyCode(index); break;
+        case InputScriptAction::ButtonDown:
+        case InputScriptAction::ButtonUp: e.button = ButtonId(index); break;
+        case InputScriptAction::SetAxis:
+        case InputScriptAction::AxisDelta: e.axis = AxisId(index); break;
+        default: break;
+    }
+    e.fingerId = fingerId;
+    e.value = value;
+    e.position = position;
+    recorder_->Record(e);
 }
 
 }  // namespace engine

@@ -16,9 +16,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputId.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
+
+class InputScriptRecorder;
 
 enum class TouchPhase : uint8_t {
     Began,       // the finger touched the screen this frame
@@ -165,6 +168,24 @@ public:
     // for held mouse buttons and touches are Cancel, so nothing pressed is clicked by it.
     void ReleaseAll();
 
+    // ---- recording -------------------------------------------------------------------------------
+    // The recorder told of every event as it applies (nullptr: none). It must outlive its use.
+    void SetRecorder(InputScriptRecorder* recorder) noexcept { recorder_ = recorder; }
+    InputScriptRecorder* recorder() const noexcept { return recorder_; }
+    // While a scope lives, what is queued is derived from a key queued with it (the keyboard's
+    // map to the on-screen controls: W tilts the stick, Space presses "Jump"). A recording keeps
+    // the key and leaves out what it derives, since a replayed key derives it again.
+    class DerivedScope {
+    public:
+        explicit DerivedScope(Input& input) : input_(input) { ++input_.deriving_; }
+        ~DerivedScope() { --input_.deriving_; }
+        DerivedScope(const DerivedScope&) = delete;
+        DerivedScope& operator=(const DerivedScope&) = delete;
+
+    private:
+        Input& input_;
+    };
+
 private:
     enum class Kind : uint8_t {
         KeyDown, KeyUp, SetAxis, AxisDelta, ButtonDown, ButtonUp, MouseMove, Scroll,
@@ -176,6 +197,7 @@ private:
         int id;          // finger id; offset of a Text in the queued text
         float value;
         Vector2 vector;
+        bool derived = false;  // queued inside a DerivedScope
     };
 
     void Queue(Kind kind, uint16_t index, int id = 0, float value = 0, Vector2 vector = {0, 0});
@@ -212,6 +234,12 @@ private:
     std::string inputString_;
     std::string queuedText_;    // the characters of the queued Text events
     std::string applyingText_;  // those of the batch being applied
+
+    InputScriptRecorder* recorder_ = nullptr;
+    int deriving_ = 0;              // open DerivedScopes
+    bool applyingDerived_ = false;  // the event being applied is derived
+    // Tells the recorder of an applied event (nothing without one).
+    void Note(InputScriptAction action, uint16_t index, int fingerId, float value, Vector2 position) const;
 
     std::vector<Queued> queue_;
     std::vector<Queued> applying_;   // the batch being applied (keeps its capacity)

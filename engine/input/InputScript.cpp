@@ -237,4 +237,43 @@ InputScript InputScript::Load(const std::string& path) {
     return Parse(text.str());
 }
 
+namespace {
+
+// A name as a script word: quoted when it holds a blank or a '#'.
+std::string Word(std::string_view name) {
+    bool plain = !name.empty() && name.find_first_of(" \t#\"") == std::string_view::npos;
+    return plain ? std::string(name) : fmt::format("\"{}\"", name);
+}
+
+}  // namespace
+
+std::string InputScript::Format(const std::vector<InputScriptEvent>& events) {
+    std::string out;
+    for (const InputScriptEvent& e : events) {
+        double t = std::floor(e.seconds * 1e4) / 1e4;
+        std::string at = fmt::format("{:.4f}", t);
+        switch (e.action) {
+            case InputScriptAction::KeyDown: out += fmt::format("{} key down {}\n", at, KeyName(e.key)); break;
+            case InputScriptAction::KeyUp: out += fmt::format("{} key up {}\n", at, KeyName(e.key)); break;
+            case InputScriptAction::ButtonDown: out += fmt::format("{} button down {}\n", at, Word(Input::ButtonName(e.button))); break;
+            case InputScriptAction::ButtonUp: out += fmt::format("{} button up {}\n", at, Word(Input::ButtonName(e.button))); break;
+            case InputScriptAction::SetAxis: out += fmt::format("{} axis {} {}\n", at, Word(Input::AxisName(e.axis)), e.value); break;
+            case InputScriptAction::AxisDelta: out += fmt::format("{} delta {} {}\n", at, Word(Input::AxisName(e.axis)), e.value); break;
+            case InputScriptAction::PointerDown: out += fmt::format("{} pointer down {} {}\n", at, e.position.x, e.position.y); break;
+            case InputScriptAction::PointerUp: out += fmt::format("{} pointer up {} {}\n", at, e.position.x, e.position.y); break;
+            case InputScriptAction::PointerMove: out += fmt::format("{} pointer move {} {}\n", at, e.position.x, e.position.y); break;
+            case InputScriptAction::TouchDown:
+                out += fmt::format("{} touch down {} {} {}\n", at, e.fingerId, e.position.x, e.position.y);
+                break;
+            case InputScriptAction::TouchUp: out += fmt::format("{} touch up {} {} {}\n", at, e.fingerId, e.position.x, e.position.y); break;
+            case InputScriptAction::TouchMove:
+                out += fmt::format("{} touch move {} {} {}\n", at, e.fingerId, e.position.x, e.position.y);
+                break;
+            case InputScriptAction::TouchCancel: out += fmt::format("{} touch cancel {}\n", at, e.fingerId); break;
+            case InputScriptAction::Quit: out += fmt::format("{} quit\n", at); break;
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -54,6 +54,9 @@ struct InputScript {
 
     static InputScript Parse(std::string_view text);
     static InputScript Load(const std::string& path);
+    // The events as script text, one line each, that Parse reads back to the same events (times
+    // rounded down to 0.1 ms, so a replayed event never comes a frame late).
+    static std::string Format(const std::vector<InputScriptEvent>& events);
 };
 
 }  // namespace engine

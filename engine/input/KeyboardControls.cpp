@@ -63,6 +63,7 @@ void KeyboardControls::KeyDown(KeyCode key) {
     if (key == KeyCode::None || size_t(key) >= KEY_CODE_COUNT || Held(key)) return;
     held_[size_t(key)] = true;
     input_.PressKey(key);
+    Input::DerivedScope derived(input_);
     SetButtons(key, true);
     for (const AxisKey& a : axisKeys_)
         if (a.key == key) UpdateAxis(a.axis);
@@ -72,6 +73,7 @@ void KeyboardControls::KeyUp(KeyCode key) {
     if (key == KeyCode::None || size_t(key) >= KEY_CODE_COUNT || !Held(key)) return;
     held_[size_t(key)] = false;
     input_.ReleaseKey(key);
+    Input::DerivedScope derived(input_);
     SetButtons(key, false);
     for (const AxisKey& a : axisKeys_)
         if (a.key == key) UpdateAxis(a.axis);

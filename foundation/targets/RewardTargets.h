@@ -106,6 +106,16 @@ public:
     virtual void PickUpMeme() = 0;
 };
 
+// The hub's clothes (ClothManager): rewards grant clothing items by id.
+class IClothManager {
+public:
+    virtual ~IClothManager() = default;
+    virtual bool HasCloth(int id) const = 0;
+    // Adds the item to the owned clothes (nothing when owned); with equip, dresses the player too.
+    // Not saved by itself.
+    virtual void AddCloth(int id, bool equip) = 0;
+};
+
 // The rewarded-ad service as a mode asks it (RewardedAD): the object a steal reward acts on, then
 // the ad under its reward id.
 class IRewardedAd {

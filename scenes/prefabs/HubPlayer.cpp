@@ -27,6 +27,7 @@
 #include "hub_character/PlayerEffects.h"
 #include "hub_character/PlayerMovement.h"
 #include "hub_character/PlayerState.h"
+#include "hub_character/SmallComponents.h"
 #include "hub_character/vehicles/Bicycle.h"
 #include "hub_character/vehicles/BicycleControlle.h"
 #include "hub_character/vehicles/Parachute.h"
@@ -313,6 +314,10 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
 
     rig.player = AddCharacter(rig.root, true);
     rig.controller->_audioSource = rig.root->GetComponent<engine::AudioSource>();
+    auto* steps = rig.root->AddComponent<hub::Footsteps>();
+    steps->_audioSource = rig.controller->_audioSource;
+    steps->_defaultClips = {engine::ClipGenerator::NoiseBurst("Step1", 0.05f, 1, 0.2f),
+                            engine::ClipGenerator::NoiseBurst("Step2", 0.05f, 2, 0.2f)};
     rig.player->_stunParticle = Effect(world, "Stun", root, {0, kHeight, 0}, {1, 0.9f, 0.3f, 1}, 12);
     rig.player->_stunSound = engine::ClipGenerator::Chirp("Stun", 900, 300, 0.3f, 0.3f);
     rig.state = rig.root->GetComponent<hub::PlayerState>();

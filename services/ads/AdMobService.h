@@ -249,8 +249,8 @@ private:
     bool fullscreenShowPending_ = false;
     bool lifecycleBusy_ = false;
     RewardedShowId lastRewardedShow_ = 0;
-    ViewSlot banner_{.format = engine::AdFormat::Banner, .label = "Banner", .createdLine = "[AdMob] BannerView created", .view = nullptr, .operationInProgress = false, .destroyRoutine = {}, .queuedShow = {}, .queuedDestroy = {}};
-    ViewSlot mrec_{.format = engine::AdFormat::Mrec, .label = "MREC", .createdLine = "[AdMob] MREC created", .view = nullptr, .operationInProgress = false, .destroyRoutine = {}, .queuedShow = {}, .queuedDestroy = {}};
+    ViewSlot banner_{engine::AdFormat::Banner, "Banner", "[AdMob] BannerView created", nullptr, false, {}, {}, {}};
+    ViewSlot mrec_{engine::AdFormat::Mrec, "MREC", "[AdMob] MREC created", nullptr, false, {}, {}, {}};
     engine::RoutineHandle sceneLoadRoutine_;
     engine::EventConnection sceneLoadedConnection_ = 0;
     engine::RoutineHandle initRoutine_;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 
 namespace services {
 namespace {
@@ -61,6 +62,7 @@ void AdvManager_Zumbrel::Update() {
 void AdvManager_Zumbrel::ShowRemaining(double seconds) {
     if (const CountdownText* t = TextsForLanguage())
         advText = fmt::format("{}{:.1f}{}", t->before, std::max(0.0, seconds), t->after);
+    if (engine::Text* view = advTextView.Get()) view->SetText(advText);
 }
 
 void AdvManager_Zumbrel::HidePanel() {
@@ -69,6 +71,7 @@ void AdvManager_Zumbrel::HidePanel() {
 
 engine::Routine AdvManager_Zumbrel::Announce() {
     if (const CountdownText* t = TextsForLanguage()) advText = fmt::format("{}2{}", t->before, t->after);
+    if (engine::Text* view = advTextView.Get()) view->SetText(advText);
     if (engine::GameObject* panel = _advPanel.Get()) panel->SetActive(true);
     co_await engine::NextFrame();
     StopCoroutine(advProcess);

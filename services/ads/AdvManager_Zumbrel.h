@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 namespace services {
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::GameObject> _advPanel;  // the countdown panel
     // The countdown line on the panel (rich text with a <color> tag); the panel's text shows it.
     std::string advText;
+    engine::Ref<engine::Text> advTextView;  // the panel's text, showing advText (optional)
 
     // Scaled time since the component started, and that time at the last break.
     float timeTime() const noexcept { return _timeTime; }

@@ -91,8 +91,11 @@ void LockBase(Context& c, float seconds, std::string_view event) {
 void LockBaseTenMinutes(Context& c) { LockBase(c, 600, "Reward_Laser_Wall_600_sec"); }
 void LockBaseThreeMinutes(Context& c) { LockBase(c, 180, "Reward_Laser_Wall_180_sec"); }
 
+// A stand hands its own base over; a request without one opens the real player's own.
 void OpenLaserWall(Context& c) {
-    if (IBase_Zumbrel* base = RealPlayerBase(c)) {
+    IBase_Zumbrel* base = c.request.base_zumbrel.Get();
+    if (!base) base = RealPlayerBase(c);
+    if (base) {
         base->SetLockTimer(0);
         SendAdAnalytics("Open_laserWall");
     }

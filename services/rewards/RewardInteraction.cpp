@@ -1,6 +1,5 @@
 #include "services/rewards/RewardInteraction.h"
 
-#include "engine/core/Log.h"
 #include "services/rewards/RewardedAD.h"
 
 namespace services {
@@ -10,9 +9,8 @@ void RewardInteraction::Start() {
     canInteraction = base && base != FindRealPlayerMainBase(world());
 }
 
-void RewardInteraction::Action(const engine::Component& player) {
-    engine::Log::Info("Base Action called with player: " + player.name(), this);
-    if (turnOffAfterUse) canInteraction = false;
+void RewardInteraction::Action(zumbrel::Player_Zumbrel* player) {
+    Interaction_Zumbrel::Action(player);
     RewardedAD* rewarded = RewardedAD::Instance();
     if (!rewarded) return;
     rewarded->base_zumbrel = base_zumbrel;

@@ -20,7 +20,11 @@ public:
     // The mediation the game runs, as the revenue records name it.
     static constexpr std::string_view kMediationNetwork = "admob";
 
-    std::string appsFlyerDevKey = "ZmbrlLocalDevKey000000";  // 22 letters and digits; a placeholder
+    // The built-in developer key: a placeholder of 22 letters and digits; a build for the store
+    // sets its own.
+    static constexpr std::string_view kDefaultDevKey = "ZmbrlLocalDevKey000000";
+
+    std::string appsFlyerDevKey{kDefaultDevKey};              // never logged
     std::string iosAppId = "123456789";                       // passed for another platform's builds
     bool skipOrganicUsers = true;                             // organic installs are not reported
 

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PersistentInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Clipboard.h"
 
 namespace services {
 namespace {
@@ -53,6 +55,17 @@ std::string FirebaseInitializer::DebugLogText() const {
     std::string text = std::string(kDebugLogHeader) + "\n";
     for (const std::string& line : debugInfo_.logMessages.lines()) text += line + "\n";
     return text;
+}
+
+bool FirebaseInitializer::CopyLogsToClipboard() {
+    if (world().GetSystem<engine::Clipboard>().SetText(DebugLogText())) {
+        LogMessage(fmt::format("{}[DEBUG] Logs copied to clipboard", kTag));
+        engine::Log::Info("[DEBUG] Logs copied to clipboard", this);
+        return true;
+    }
+    LogMessage(fmt::format("{}[DEBUG] The logs could not be copied to the clipboard", kTag));
+    engine::Log::Warning("[DEBUG] The logs could not be copied to the clipboard", this);
+    return false;
 }
 
 void FirebaseInitializer::TestCrash() {

@@ -63,6 +63,9 @@ public:
     std::string DebugLogText() const;
     // Developer button: logs and throws, so that the crash path can be seen end to end.
     void TestCrash();
+    // Puts DebugLogText on the system clipboard and logs "[DEBUG] Logs copied to clipboard"; a
+    // failed write is logged as such. True when the text reached the clipboard.
+    bool CopyLogsToClipboard();
 
     void Awake() override;
     void OnDestroy() override;

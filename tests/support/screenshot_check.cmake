@@ -1,14 +1,27 @@
-# Takes a screenshot of scene 2 through a window under Xvfb and checks that it shows the 3D view
-# and the screen interface. SECONDS: the run's length ("" for none: the first frame is shot).
+# Takes a screenshot of a scene (SCENE, default 2) through a window under Xvfb and checks that it
+# shows the 3D view and the screen interface. SECONDS: the run's length ("" for none: the first
+# frame is shot); SEED: the random seed ("" for none); CHECK_ARGS: more checks of the checker
+# (--zumbrel for the Zumbrel mode's start); INPUT: an input script played into the run ("" none).
 file(REMOVE ${OUT})
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
+if("${SCENE}" STREQUAL "")
+  set(SCENE 2)
+endif()
+set(seed)
+if(NOT "${SEED}" STREQUAL "")
+  set(seed --seed ${SEED})
+endif()
+set(input)
+if(NOT "${INPUT}" STREQUAL "")
+  set(input --input ${INPUT})
+endif()
 set(length)
 if(NOT "${SECONDS}" STREQUAL "")
   set(length --seconds ${SECONDS})
 endif()
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${ZUMBREL} --scene 2 ${length} --screenshot ${OUT}
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${ZUMBREL} --scene ${SCENE} ${length} ${seed} ${input} --screenshot ${OUT}
           --data-dir ${DATA}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -17,7 +30,8 @@ endif()
 if(NOT EXISTS ${OUT})
   message(FATAL_ERROR "no screenshot was written")
 endif()
-execute_process(COMMAND ${CHECK} ${OUT} RESULT_VARIABLE rc)
+separate_arguments(check_args UNIX_COMMAND "${CHECK_ARGS}")
+execute_process(COMMAND ${CHECK} ${check_args} ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the screenshot ${OUT} lacks the 3D view or the screen interface")
 endif()

@@ -150,6 +150,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
         }
         if (!OpenFirstScene(world, 0 <= options.scene ? options.scene : 0, options.bareScene)) return 2;
         StartRunInput(world, script);
+        StartRunRecording(world, options.recordPath);
 
         FrameStats stats;
         const float fixedFrame = 1.0f / 60.0f;
@@ -237,6 +238,7 @@ int RunDesktop(World& world, const DesktopOptions& options) {
             std::fprintf(stderr, "zumbrel: %s\n", shotError.c_str());
             exitCode = 2;
         }
+        if (!FinishRunRecording(world, options.recordPath)) exitCode = 2;
         // Closing the window quits the game: pending saves are written by the quit handlers.
         world.Quit();
         if (options.frameStats) {

@@ -18,6 +18,7 @@ struct DesktopOptions {
     int scene = 0;               // build index to open
     bool bareScene = false;      // build it alone, without the boot scene's services
     std::string inputScript;     // timed input events played into the run
+    std::string recordPath;      // where the run's input is written as an input script ("" none)
     bool frameStats = false;     // print the frame timings when the run ends
     std::string spriteFolder;    // where sprite PNG files live ("" none)
 };

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cstdio>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -94,9 +95,11 @@ void ImGuiDebugGui::EndHorizontal() {
 
 void ImGuiDebugGui::BeginScrollView(Vector2& scroll, float height) {
     NextItem();
-    ImGui::PushID(int(scrolls_.size()));
-    ImGui::BeginChild("##scroll", ImVec2(0.0f, height), true);
-    ImGui::PopID();
+    // The child's own name tells nested areas apart (an ID pushed here would be popped from the
+    // child's stack, not this window's).
+    char name[32];
+    std::snprintf(name, sizeof name, "##scroll%zu", scrolls_.size());
+    ImGui::BeginChild(name, ImVec2(0.0f, height), true);
     // The drawer's offset wins when it changed it; else the player's scrolling stands.
     if (ImGui::GetScrollY() != scroll.y && ImGui::IsWindowAppearing()) ImGui::SetScrollY(scroll.y);
     scrolls_.push_back(&scroll);

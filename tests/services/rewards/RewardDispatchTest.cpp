@@ -199,6 +199,18 @@ TEST(PresentIndexTest, ReadsPlainNumbersInRange) {
     }
 }
 
+TEST_F(RewardDispatchTest, OpenLaserWallEndsTheLockOfTheStandsBaseElseTheRealPlayersOwn) {
+    testing_support::TestWorld tw;
+    MakeAllManagers(tw.world());
+    FakeBase* rival = Make<FakeBase>(tw.world(), "rival base");
+    services::RewardRequest fromStand = Request(tw, "open_laserWall", false);
+    fromStand.base_zumbrel = rival;
+    services::DispatchReward(tw.world(), fromStand);
+    services::DispatchReward(tw.world(), Request(tw, "open_laserWall", false));
+    EXPECT_EQ(journal, (Lines{"rival base timer 0", "own base timer 0"}));
+    EXPECT_EQ(analytics, (Lines{"Open_laserWall", "Open_laserWall"}));
+}
+
 // The hub-era wallet itself is the target of the hub rewards: they pay into the record and save.
 TEST_F(RewardDispatchTest, TheHubWalletPaysTheHubRewards) {
     testing_support::TestWorld w;

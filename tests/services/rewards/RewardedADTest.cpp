@@ -193,9 +193,8 @@ TEST(RewardInteractionTest, UsableOnlyAtARivalBaseAndHandsItsBaseOver) {
     EXPECT_TRUE(atRival->canInteraction);
     EXPECT_FALSE(withoutBase->canInteraction);
 
-    auto* player = Make<FakeZone>(tw.world(), "Player");
-    atRival->Action(*player);
-    EXPECT_TRUE(tw.log().Contains("Base Action called with player: Player"));
+    atRival->Action(nullptr);
+    EXPECT_TRUE(tw.log().Contains("Base Action called with player: null"));
     EXPECT_FALSE(atRival->canInteraction) << "one use only";
     ASSERT_TRUE(RewardedAD::KnownInstance());
     EXPECT_EQ(RewardedAD::KnownInstance()->base_zumbrel.Get(), rival);

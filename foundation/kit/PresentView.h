@@ -1,0 +1,37 @@
+// PresentView: one button of a chain of free presents. Once unlocked, a tap asks for a rewarded
+// ad under its reward id; when the reward arrives, the chain's keeper (PresentsChain) marks it
+// used and unlocks the next. Each mode's presents (the hub's coins, the Drevik cases, ...) are
+// this button.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace foundation {
+
+class PresentView : public engine::Behaviour {
+public:
+    int id = 0;                                   // the present's place in its chain (informational)
+    std::string rewardId;                         // the reward asked for ("freeDefault_0", ...)
+    engine::Ref<engine::GameObject> _lockedOverlay;  // drawn over a locked present
+    engine::Ref<engine::Button> _button;          // the present's button; its click runs Action
+    bool isUnlock = false;                        // the present may be taken
+
+    // The button's click: asks for the reward's ad when unlocked; a locked present does nothing.
+    void Action();
+    // The button is no longer interactable (overlay and isUnlock stay as they are).
+    void Used();
+    // Sets isUnlock and hides the overlay.
+    void Unlock();
+
+    void Start() override;
+};
+
+}  // namespace foundation
