@@ -64,15 +64,20 @@ SavesYG FullRecord() {
     return s;
 }
 
-// A world with the SQLite store in a fresh temporary folder and the facade started.
+using Journal = engine::SqlitePreferencesStore::Journal;
+
+// A world with the SQLite store in a fresh temporary folder and the facade started. The game's
+// store commits through a write-ahead log; RollbackFull is how it committed before (a rollback
+// journal and a full sync of every commit), kept for comparison.
 class SaveWorld {
 public:
-    SaveWorld() : folder_(std::filesystem::temp_directory_path() / fmt::format("bench_save_{}", ::getpid())) {
+    explicit SaveWorld(Journal journal = Journal::WriteAhead)
+        : folder_(std::filesystem::temp_directory_path() / fmt::format("bench_save_{}", ::getpid())) {
         engine::Log::SetStderrEnabled(false);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        store_ = std::shared_ptr<engine::SqlitePreferencesStore>(
-            engine::SqlitePreferencesStore::Open((folder_ / "prefs.sqlite3").string()));
+        store_ = std::shared_ptr<engine::SqlitePreferencesStore>(engine::SqlitePreferencesStore::Open(
+            (folder_ / "prefs.sqlite3").string(), nullptr, engine::SqlitePreferencesStore::kBusyTimeoutMs, journal));
         world_.SetService<engine::PreferencesStore>(store_);
         world_.SetService<engine::Clock>(std::make_shared<engine::FixedClock>());
         YG2::StartUp(world_);
@@ -121,17 +126,25 @@ void BM_WriteFullRecordToSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFullRecordToSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole save path of YG2.SaveProgress (count, serialise, store, statuses), past the 0.5 s window.
+// The whole save path of YG2.SaveProgress (count, serialise, store, statuses), past the 0.5 s
+// window; argument 0: the game's write-ahead log, 1: the rollback journal with full syncs it
+// replaced. Wall time, as a player waits it; the median of the repetitions is the figure.
 void BM_SaveProgressFullRecord(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state.range(0) == 0 ? Journal::WriteAhead : Journal::RollbackFull);
     for (auto _ : state) {
         YG2::isSavePending = true;
         YG2::FlushPendingSave();
     }
     if (YG2::isSavePending) state.SkipWithError("the save did not reach the store");
-    state.SetLabel("target < 2.5 ms");
+    state.SetLabel(state.range(0) == 0 ? "write-ahead log, target < 2 ms median" : "rollback journal, full sync (before)");
 }
-BENCHMARK(BM_SaveProgressFullRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveProgressFullRecord)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadFullRecord(benchmark::State& state) {
     SaveWorld world;

@@ -24,6 +24,7 @@
 #include "services/rewards/ReviewManager.h"
 #include "services/rewards/ReviewYG.h"
 #include "services/rewards/RewardInteraction.h"
+#include "services/rewards/RewardedAdSet.h"
 #include "services/rewards/TimeReward.h"
 #include "services/tools/CreateCloth.h"
 #include "services/tools/OpenTikTok.h"
@@ -267,6 +268,18 @@ void BuildCreatureAdBreak(engine::World& world, int intervalSeconds) {
     adBreak->timerBeforeAdvertising = intervalSeconds;
     adBreak->_advPanel = panel->gameObject();
     adBreak->advTextView = text;
+}
+
+engine::Button* BuildLockAdButton(engine::World& world, engine::Transform* hud) {
+    const foundation::TextCatalog texts = Texts();
+    const engine::Vector2 corner{0, 1}, offset{340, -235}, size{170, 70};
+    engine::Button* button =
+        ui::MakeButton(world, "LockAdButton", hud, {corner, corner, corner, offset, size}, ui::Localized(texts, "lockAd"), 24);
+    auto* request = button->gameObject()->AddComponent<services::RewardedAdSet>();
+    button->onClick.AddListener([request = engine::Ref<services::RewardedAdSet>(request)] {
+        if (services::RewardedAdSet* r = request.Get()) r->SetRewarded("lock_base_3_minutes");
+    });
+    return button;
 }
 
 void BuildRewardStands(engine::World& world, const std::vector<zumbrel::Base_Zumbrel*>& rivalBases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Transform;
 class World;
 }  // namespace engine
@@ -34,6 +35,10 @@ void BuildHubServices(engine::World& world, engine::Transform* hud, engine::Tran
 
 // The creature scenes' ad break every `intervalSeconds` of play, with its countdown panel.
 void BuildCreatureAdBreak(engine::World& world, int intervalSeconds);
+
+// The heads-up button that extends the real player's base lock by 3 minutes for a rewarded ad
+// ("lock_base_3_minutes"), at the top left of `hud` beside the progression buttons.
+engine::Button* BuildLockAdButton(engine::World& world, engine::Transform* hud);
 
 // A stand offering "open_laserWall" at the opening of each rival base.
 void BuildRewardStands(engine::World& world, const std::vector<zumbrel::Base_Zumbrel*>& rivalBases);

@@ -36,3 +36,24 @@ TEST(ArrivalRunTest, ABareSceneHasNoneOfTheBootServices) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scripted run of the mode with the boot services running earns a rewarded ad end to end: the
+// lock extension is asked for, the ad plays, the reward reaches the real player's base and the
+// analytics log has its event.
+TEST(ArrivalRunTest, AScriptedRunEarnsTheBaseLockExtensionForARewardedAd) {
+    TempFolder dir;
+    const std::filesystem::path script =
+        std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "services" / "e2e" / "lock_ad.input";
+    const auto run = RunProgram("--headless --scene 15 --seconds 14 --seed 3 --input \"" + script.string() +
+                                    "\" --data-dir \"" + dir.path().string() + "\"",
+                                dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Награда получена: lock_base_3_minutes"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Lock Base: 180"), std::string::npos) << run.log;
+    const std::string analytics = testing_support::ReadFileBytes(dir.path() / "analytics.jsonl");
+    EXPECT_NE(analytics.find("Reward_Laser_Wall_180_sec"), std::string::npos) << analytics;
+}
+
+}  // namespace
