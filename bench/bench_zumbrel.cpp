@@ -18,6 +18,13 @@
 #include "scenes/GameScenes.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/ZumbrelPoint.h"
+#include "zumbrel_mode/bots/NPCController_Zumbrel.h"
+#include "zumbrel_mode/kit/StealRules.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "foundation/texts/TextCatalog.h"
+#include "scenes/ZumbrelPrefabs.h"
+#include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
 #include "zumbrel_mode/kit/SessionInfo.h"
@@ -116,5 +123,80 @@ void BM_IndexSetCategoryLargestTab(benchmark::State& state) {
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_IndexSetCategoryLargestTab)->Unit(benchmark::kMicrosecond);
+
+
+// ---- bots --------------------------------------------------------------------------------------
+
+namespace bots {
+
+// Scene 15 in full play with its eight bots walking, searching, stealing and locking, averaged
+// over 30 s of game time (1800 frames), so the searches' rare passes count. Budget: 0.5 ms.
+void BM_ZumbrelSceneFrameBotsAtWork(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    if (!OpenFullScene(world, state)) return;
+    for (auto _ : state) world.StepFrames(1);
+    state.counters["bots"] = double(world.FindObjectsOfType<zumbrel::NPCController_Zumbrel>().size());
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_ZumbrelSceneFrameBotsAtWork)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// A field of N bots, each with a small base of its own and one free creature beside it, on one
+// baked ground. Prints the frame and the frame per bot; 100 bots should cost at most 1.25 times
+// per bot what 8 do.
+void BuildBotField(engine::World& world, int count) {
+    foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/zumbrel_mode");
+    int side = 1;
+    while (side * side < count) ++side;
+    constexpr float kSpacing = 24;  // metres between bases
+    float extent = float(side) * kSpacing;
+    engine::GameObject* ground = world.CreateGameObject("Ground");
+    ground->transform()->SetPosition({extent * 0.5f, -0.5f, extent * 0.5f});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({extent + 20, 1, extent + 20});
+    world.CreateGameObject("Rules")->AddComponent<zumbrel::StealRules>();
+    auto* market = world.CreateGameObject("Market")->AddComponent<zumbrel::ZumbrelManager>();
+    auto creature = std::make_shared<zumbrel::Zumbrel>();
+    creature->id = "pebble";
+    creature->zumbrelName = "Pebble";
+    creature->price = 10;
+    creature->income = 1;
+    creature->prefabInWorld = scenes::MakeZumbrelPrefab(*creature);
+    market->zumbrels = {creature};
+    market->allZumbrels = {creature};
+    for (int i = 0; i < count; ++i) {
+        engine::Vector3 at{float(i % side) * kSpacing + 10, 0, float(i / side) * kSpacing + 10};
+        zumbrel::Player_Zumbrel* bot = scenes::prefabs::BuildZumbrelBot(world, at + engine::Vector3{0, 0, 10}, i);
+        scenes::ZumbrelBaseLayout layout{.position = at, .groundSlots = 3, .upperSlots = 0, .owner = bot, .name = "Bot Base"};
+        bot->mainBase = scenes::BuildZumbrelBase(world, layout, texts);
+        engine::GameObject* free = world.Instantiate(creature->prefabInWorld, at + engine::Vector3{5, 0, 12},
+                                                     engine::Quaternion{1, 0, 0, 0});
+        auto* z = free->GetComponent<zumbrel::ZumbrelInWorld>();
+        z->Init(creature, nullptr, nullptr, true);
+        z->hasDespawnTimer = false;
+    }
+}
+
+void BM_BotField(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    world.SetService<engine::PreferencesStore>(std::make_shared<engine::MemoryPreferencesStore>());
+    world.SetService<engine::Clock>(std::make_shared<engine::FixedClock>());
+    world.SetService(std::make_shared<engine::Random>(2));
+    world.SetService(std::make_shared<engine::DeviceLanguage>("en"));
+    YG::YG2::StartUp(world);
+    const int count = int(state.range(0));
+    world.RegisterScene(0, "BotField", [count](engine::World& w) { BuildBotField(w, count); });
+    if (!world.OpenScene(0)) state.SkipWithError("the field did not open");
+    world.StepFrames(120);
+    for (auto _ : state) world.StepFrames(1);
+    state.counters["bots"] = count;
+    // Seconds of one bot's share of a frame.
+    state.counters["per_bot"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_BotField)->Arg(8)->Arg(32)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+}  // namespace bots
 
 }  // namespace

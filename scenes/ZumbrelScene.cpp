@@ -15,10 +15,12 @@
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/PlayersManager_Zumbrel.h"
 #include "foundation/save/YG2Initializer.h"
+#include "foundation/texts/TextCatalog.h"
 #include "foundation/wallets/SessionData.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/prefabs/ClimbPrefabs.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
@@ -77,6 +79,8 @@ void BuildZumbrelScene(engine::World& world) {
     prefabs::ZumbrelHud hud = prefabs::BuildZumbrelHud(world, player.input);
     player.player->combat->_buttonAttack = hud.attack->gameObject();
     prefabs::BuildItemHotbar(world, hud.canvas->transform(), player.player);
+    // The ladder side: panel, auto-climb button and the coins of the climb, for the tower.
+    prefabs::AddClimbing(world, player, hud.canvas->transform(), foundation::TextCatalog::LoadResource("texts/climb"));
     kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     // The touch controls make room for the kit's pages as its own HUD does.
     kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);

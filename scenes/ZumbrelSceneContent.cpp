@@ -4,10 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/figures/CreatureFigureDescription.h"
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/texts/TextCatalog.h"
 #include "scenes/ZumbrelPrefabs.h"
+#include "scenes/prefabs/ClimbPrefabs.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/creatures/Carry.h"
 #include "zumbrel_mode/creatures/ZumbrelCatalog.h"
@@ -38,6 +42,28 @@ const BotSeat kBotSeats[kBotBases] = {
     {{-45, 0, 35}, 90},  {{45, 0, 35}, -90}, {{-19, 0, 51}, 180}, {{19, 0, 51}, 180},
 };
 constexpr float kBotWaitDistance = 11;  // metres in front of its base's opening where a bot waits
+
+// The climbing tower: a column with a ladder up its face towards the start, the coins of the climb
+// going to the tower wallet. Bots never climb; they walk around it.
+const Vector3 kTowerCentre{14, 0, 2};
+const Vector3 kTowerSize{3, 9, 3};  // metres; the ladder is as tall as the column
+const engine::Color kTowerColor{0.62f, 0.6f, 0.7f, 1};
+
+engine::GameObject* BuildClimbTower(engine::World& world) {
+    world.BeginBuild();
+    engine::GameObject* tower = world.CreateGameObject("Climb Tower");
+    tower->transform()->SetPosition(kTowerCentre + Vector3{0, kTowerSize.y * 0.5f, 0});
+    tower->AddComponent<engine::BoxCollider>()->SetSize(kTowerSize);
+    engine::GameObject* look = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Column");
+    look->transform()->SetParent(tower->transform(), false);
+    look->transform()->SetLocalScale(kTowerSize);
+    look->GetComponent<engine::MeshRenderer>()->material().color = kTowerColor;
+    world.EndBuild();
+    // Flush with the face the player meets walking +z from the start.
+    prefabs::LadderLayout ladder{.bottom = {kTowerCentre.x, 0, kTowerCentre.z - kTowerSize.z * 0.5f - 0.1f},
+                                 .height = kTowerSize.y};
+    return prefabs::BuildLadder(world, ladder);
+}
 
 zumbrel::Carry* EnsureHands(zumbrel::Player_Zumbrel* participant) {
     if (auto* hands = participant->GetComponent<zumbrel::Carry>()) return hands;
@@ -119,6 +145,8 @@ ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const Zumbrel
     spawn->transform()->SetPosition(kPlayerBase.position);
     market->spawnPoint = spawn->transform();
     content.manager = market;
+
+    content.ladder = BuildClimbTower(world);
 
     if (actors.wallet) actors.wallet->_noMoney = market->_noMoney;
     return content;

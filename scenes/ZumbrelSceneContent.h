@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace foundation {
 class ValueSystem_Zumbrel;
@@ -34,6 +35,7 @@ struct ZumbrelSceneContent {
     zumbrel::SessionInfo* session = nullptr;  // this scene's copy (it gives way to a living one)
     zumbrel::Base_Zumbrel* playerBase = nullptr;
     std::vector<zumbrel::Base_Zumbrel*> botBases;  // eight, the first ones owned by the bots given
+    engine::GameObject* ladder = nullptr;          // up the climbing tower (the real player climbs it)
 };
 
 ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const ZumbrelSceneActors& actors);

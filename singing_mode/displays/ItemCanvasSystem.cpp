@@ -20,6 +20,9 @@
 
 namespace singing {
 
+BuyDisplay* ItemCanvasSystem::GetEquipDisplay() { return _activeEquipDisplay.Get(); }
+BuyDisplay* ItemCanvasSystem::buyDisplay() const { return _activeBuyDisplay.Get(); }
+
 void ItemCanvasSystem::Awake() {
     engine::Transform* buttons = _buyDisplayCanvas.Get();
     if (_buyDisplayPrefab && buttons) {

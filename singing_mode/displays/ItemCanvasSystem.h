@@ -48,8 +48,8 @@ public:
     void UnregisterDisplay(IObjectTextDisplay* display);
     // The nearest buyable among this frame's chosen displays within the button's reach.
     bool TryGetNearestBuyable(IBuyable*& buyable, engine::Transform*& where) const;
-    static BuyDisplay* GetEquipDisplay() { return _activeEquipDisplay.Get(); }
-    BuyDisplay* buyDisplay() const { return _activeBuyDisplay.Get(); }
+    static BuyDisplay* GetEquipDisplay();
+    BuyDisplay* buyDisplay() const;
     // The action button's click.
     void HandleBuy();
     // Hands a stolen egg to the player (the steal reward).

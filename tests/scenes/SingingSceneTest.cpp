@@ -18,6 +18,8 @@
 #include "singing_mode/items/Hammer.h"
 #include "singing_mode/items/ZumbrelSings.h"
 #include "singing_mode/kit/ValueSystem_SingsZumbrel.h"
+#include "singing_mode/movement/PlayerConveyor.h"
+#include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/spawning/ConveyorManager.h"
 #include "singing_mode/zones/DestroyZone.h"
 #include "tests/support/TestWorld.h"
@@ -48,27 +50,61 @@ protected:
 
 }  // namespace
 
-TEST_F(SingingSceneTest, Explore) {
+TEST_F(SingingSceneTest, TheSceneStartsWithTheLoaderFirstAndThePlayerBetweenHisBeltAndThePlot) {
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 0) << tw.log().Dump();
+    // The save loader, then the mode's loader, before anything else of the scene.
+    std::vector<std::string> first;
+    for (const auto& go : tw->objects())
+        if (go->scene() != kDontDestroyOnLoadScene && first.size() < 2) first.push_back(go->name);
+    EXPECT_EQ(first, (std::vector<std::string>{"YG2Initializer", "LoadInitializer"}));
+
+    Vector3 at = player->transform()->GetPosition();
+    auto belts = tw->FindObjectsOfType<singing::ConveyorManager>();
+    ASSERT_EQ(belts.size(), 2u);
+    EXPECT_NEAR(belts[0]->transform()->GetPosition().x - at.x, scenes::SingingSceneLayout::kOwnBeltX, 1e-4);
+    EXPECT_EQ(tw->FindObjectsOfType<singing::DestroyZone>().size(), 3u);
+    EXPECT_EQ(tw->FindObjectsOfType<singing::PlayerConveyor>().size(), 2u);
+    auto rivals = tw->FindObjectsOfType<singing::ZumbrelSings>();
+    EXPECT_FALSE(rivals.empty());
+    for (auto* z : rivals) EXPECT_TRUE(z->NowEnemy);
+
+    // The placing point of the README lies on the plot, 5.2 m ahead.
+    Camera* cam = Camera::main(tw.world());
+    Ray ray = cam->ScreenPointToRay({640, 360, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(tw.world(), ray.origin, ray.direction, hit, 100,
+                                 singing::InventorySlot::CreateMaskExcept({"Player", "Hammer"})));
+    EXPECT_EQ(hit.gameObject()->name, "Plot");
+    EXPECT_NEAR(hit.point.z - at.z, 5.2f, 0.05f);
+    EXPECT_NEAR(hit.point.x - at.x, 0, 0.05f);
+
+    auto* wallet = singing::ValueSystem_SingsZumbrel::instance.Get();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->_balanceView_money->text(), "$2500");
+    ASSERT_NE(singing::ItemCanvasSystem::Instance.Get(), nullptr);
+    EXPECT_NE(singing::ItemCanvasSystem::GetEquipDisplay(), nullptr);
+}
+
+TEST_F(SingingSceneTest, TheBarShowsNineSlotsFromTheHammerAtTheReadmesCentres) {
     auto* bar = singing::InventorySystem::Instance.Get();
     ASSERT_NE(bar, nullptr);
-    for (auto* slot : bar->GetSlots()) {
-        Vector2 c = CentreOf(slot);
-        printf("slot %s at %.1f %.1f active %d\n", slot->GetItem()->GetItemID().c_str(), c.x, c.y, slot->gameObject()->activeInHierarchy());
+    auto* loader = singing::LoadInitializer::Instance.Get();
+    for (int i = 0; i < 9; ++i) {
+        auto t = loader->zumbrelPrefabs[size_t(i) % loader->zumbrelPrefabs.size()];
+        std::shared_ptr<const singing::ItemTemplate> base = t;
+        auto* z = t->prefab(tw.world(), base)->GetComponent<singing::ZumbrelSings>();
+        bar->AddItem(z, 1, false);
+        z->gameObject()->SetActive(false);
     }
-    auto* cam = Camera::main(tw.world());
-    for (float y : {200.f, 250.f, 300.f, 330.f, 360.f}) {
-        Ray ray = cam->ScreenPointToRay({640, y, 0});
-        RaycastHit hit;
-        if (Physics::Raycast(tw.world(), ray.origin, ray.direction, hit, 100, ~(1u << 8 | 1u << 10)))
-            printf("y %.0f hits %s at %.2f %.2f %.2f\n", y, hit.gameObject()->name.c_str(), hit.point.x, hit.point.y, hit.point.z);
+    tw.Frames(1);
+    auto slots = bar->GetSlots();
+    ASSERT_EQ(slots.size(), 10u);
+    EXPECT_NE(dynamic_cast<singing::Hammer*>(slots[0]->GetItem()), nullptr);
+    for (size_t k = 0; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        Vector2 c = CentreOf(slots[k]);
+        EXPECT_NEAR(c.x, 280 + 90 * float(k), 0.5f);
+        EXPECT_NEAR(c.y, 60, 0.5f);
     }
-    for (int s = 0; s < 14; ++s) {
-        tw.Step(1);
-        auto eggs = tw->FindObjectsOfType<singing::Egg>();
-        printf("t=%.1f eggs %zu", tw->time().time, eggs.size());
-        for (auto* e : eggs) printf(" [%s z=%.1f x=%.1f]", e->GetItemID().c_str(), e->transform()->GetPosition().z, e->transform()->GetPosition().x);
-        auto* canvas = singing::ItemCanvasSystem::Instance.Get();
-        printf(" chosen %zu button %d\n", canvas->chosenCount(), canvas->buyDisplay()->IsShown());
-    }
-    printf("%s\n", tw.log().Dump().c_str());
+    EXPECT_FALSE(slots[9]->gameObject()->activeSelf());
 }

@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "foundation/save/YG2.h"
+#include "foundation/save/YG2Initializer.h"
 #include "foundation/texts/TextCatalog.h"
 #include "foundation/texts/UTF_Zumbrel.h"
 #include "scenes/SingingPrefabs.h"
 #include "singing_mode/displays/TextDisplayEvents.h"
+#include "singing_mode/inventory/InventorySlot.h"
 #include "singing_mode/inventory/InventorySystem.h"
 #include "singing_mode/items/Egg.h"
 #include "singing_mode/items/ZumbrelSings.h"
@@ -33,6 +35,7 @@ protected:
         YG::YG2::StartUp(tw.world());
         SingingLayers::NameLayers();
         tw->BeginBuild();
+        tw->CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
         engine::GameObject* loaderObject = tw->CreateGameObject("LoadInitializer");
         saves = loaderObject->AddComponent<SaveLoadManager>();
         loader = loaderObject->AddComponent<LoadInitializer>();
@@ -98,12 +101,15 @@ protected:
     void Reload() {
         tw->Destroy(loader->gameObject());
         tw->Destroy(bar->gameObject());
+        for (auto* slot : bar->GetSlots()) tw->Destroy(slot->gameObject());
         for (auto* e : tw->FindObjectsOfType<Egg>(true)) tw->Destroy(e->gameObject());
         for (auto* z : tw->FindObjectsOfType<ZumbrelSings>(true)) tw->Destroy(z->gameObject());
         tw.Frames(1);
         tw->BeginBuild();
         engine::GameObject* barObject = tw->CreateGameObject("Bar");
+        auto slotPrefab = bar->slotPrefab;
         bar = barObject->AddComponent<InventorySystem>();
+        bar->slotPrefab = slotPrefab;
         engine::GameObject* loaderObject = tw->CreateGameObject("LoadInitializer");
         saves = loaderObject->AddComponent<SaveLoadManager>();
         loader = loaderObject->AddComponent<LoadInitializer>();

@@ -312,8 +312,9 @@ engine::Routine NPCController_Zumbrel::MoveAndInteract(engine::Ref<ZumbrelInWorl
             engine::NavMeshAgent* agent = _agent.Get();
             // The route ended short of the creature (a wall, a lock, a floor above): look for a
             // way again now and then, and give up once it stays out of reach.
-            bool routeEnded = !agent->pathPending() && (!agent->hasPath() || glm::length(agent->velocity()) < kRunningSpeed);
-            stuckSeconds = routeEnded ? stuckSeconds + Time().deltaTime : 0;
+            bool standing = glm::length(agent->velocity()) < kRunningSpeed;
+            stuckSeconds = standing ? stuckSeconds + Time().deltaTime : 0;
+            bool routeEnded = standing && !agent->pathPending();
             if (stuckSeconds > UNREACHABLE_SECONDS) {
                 StopAgent();
                 co_await Pause();
