@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh3D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "scenes/SingingPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
+#include "singing_mode/displays/BillboardUIEvents.h"
 #include "singing_mode/displays/BuyDisplay.h"
 #include "singing_mode/displays/ItemCanvasSystem.h"
 #include "singing_mode/inventory/InventorySystem.h"
@@ -96,6 +98,7 @@ const MusicStage kStages[] = {{{0, 0, -18}, {10, 4, 8}}, {{-26, 0, 12}, {10, 4, 
 constexpr int kPresents = 7;
 const Vector2 kPresentSize{120, 56};
 constexpr float kPresentStep = 64;  // pixels between present buttons, downwards from the top right
+const Vector3 kBillboardAt{4.5f, 0, 4};  // beside the own belt, ahead of the start
 const Color kStageColor{0.62f, 0.5f, 0.78f, 1};
 const Color kBeltColor{0.22f, 0.23f, 0.27f, 1};
 const Color kRivalBeltColor{0.38f, 0.18f, 0.2f, 1};
@@ -332,6 +335,20 @@ void BuildSingingScene(World& world) {
     garden->AddComponent<singing::AutoSpawnZone>()->itemsCount = catalog.rivalGarden.itemsCount;
 
     for (const Walkway& w : kWalkways) BuildWalkway(world, w);
+
+    // The billboard by the belt: countdowns to the next legendary and mythical egg.
+    GameObject* board = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Billboard");
+    board->transform()->SetPosition(kBillboardAt + Vector3{0, 1.6f, 0});
+    board->transform()->SetLocalScale({0.2f, 3.2f, 3.0f});
+    board->GetComponent<engine::MeshRenderer>()->material().color = {0.2f, 0.22f, 0.3f, 1};
+    GameObject* boardText = world.CreateGameObject("Billboard Label");
+    boardText->transform()->SetPosition(kBillboardAt + Vector3{-0.15f, 2.2f, 0});
+    auto* boardLabel = boardText->AddComponent<engine::TextMesh3D>();
+    boardLabel->size = 0.35f;
+    boardLabel->outlineWidth = 0.2f;
+    auto* billboard = boardText->AddComponent<singing::BillboardUIEvents>();
+    billboard->targetText = boardLabel;
+    billboard->displayOffset = {0, 1.4f, 0};
 
     // The music: the beat clock with its loop source, and the stages.
     GameObject* soundObject = world.CreateGameObject("SoundManager");
