@@ -29,8 +29,9 @@ public:
     std::function<bool()> canAsk;
 
     // The button's click: asks the rewarded-ad service for the reward's ad when unlocked (and the
-    // mode allows it now); a locked present does nothing.
-    void Action();
+    // mode allows it now); a locked present does nothing. A mode's present may ask for more before
+    // the ad (a free slot for a creature).
+    virtual void Action();
     // The button is no longer interactable (overlay and isUnlock stay as they are).
     void Used();
     // Sets isUnlock and hides the overlay.
