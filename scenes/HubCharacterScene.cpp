@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -172,7 +173,7 @@ void BuildHubBench(engine::World& world, const HubCharacterActors& actors, Vecto
     });
 }
 
-void BuildHubZipLine(engine::World& world) {
+void BuildHubZipLine(engine::World& world, const HubCharacterActors& actors) {
     const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/hub_character");
     const Vector3 start{kHubTowerCentre.x, kZipStartHeight, kHubTowerCentre.z};
     const Vector3 end{kHubTowerCentre.x, kZipEndHeight, kHubTowerCentre.z - kHubZipLineLength};
@@ -185,6 +186,7 @@ void BuildHubZipLine(engine::World& world) {
     line->slideForce = kZipSpeed;
     line->title = texts.Get("zipLine");
     line->offset = {0, -0.5f, 0};
+    line->playerCollider = actors.player.capsule;
 
     // The cable, from a pole on the tower to one at the landing.
     Block(world, "ZipPoleEnd", end + Vector3{1.2f, -end.y * 0.5f + 0.2f, 0}, {0.2f, end.y + 0.4f, 0.2f}, kTowerColor, 0);
@@ -249,7 +251,7 @@ void BuildHubCharacterScene(engine::World& world) {
     HubTestGround ground = BuildHubTestGround(world, stage.ground);
     HubCharacterActors actors = BuildHubCharacterActors(world, kit, ground);
     BuildHubBench(world, actors, kBench);
-    BuildHubZipLine(world);
+    BuildHubZipLine(world, actors);
     BuildHubVehiclePickups(world, actors);
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
     BuildHubServices(world, kit.hud, figure);

@@ -62,7 +62,7 @@ HubCharacterActors BuildHubCharacterActors(engine::World& world, const HubSceneK
 // The bench at `position` with a world-space sit button over it.
 void BuildHubBench(engine::World& world, const HubCharacterActors& actors, engine::Vector3 position);
 // The zip line from the tower top to its landing.
-void BuildHubZipLine(engine::World& world);
+void BuildHubZipLine(engine::World& world, const HubCharacterActors& actors);
 
 // The three vehicle pickups (collect-once ids below) at their places of the layout.
 inline constexpr int kHubPogoPickupId = 201;

@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh3D.h"
@@ -22,6 +23,7 @@
 #include "singing_mode/items/ZumbrelSings.h"
 #include "singing_mode/kit/SingingLayers.h"
 #include "singing_mode/movement/MovementHandler.h"
+#include "singing_mode/music/SoundEmitter.h"
 #include "singing_mode/relay/TriggerValidator.h"
 #include "singing_mode/spawning/ZumbrelSpawner.h"
 #include "singing_mode/zones/UIEquipZone.h"
@@ -108,6 +110,15 @@ GameObject* BuildCreature(World& world, const std::shared_ptr<const singing::Ite
     item->Data = creature->data;
     item->_displayOffset = {0, built.top + 0.15f, 0};
     root->AddComponent<singing::UIEquipZone>();
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* voice = root->AddComponent<singing::SoundEmitter>();
+    voice->clip = creature->voice;
+    voice->oneShotBeats = creature->voiceBeats;
+    voice->useIntervals = !creature->voiceIntervals.empty();
+    voice->intervals = creature->voiceIntervals;
+    voice->intervalOffsetBeats = creature->voiceOffsetBeats;
     // The creature hears the player walking in (coins) and the hammer's volume (its pick-up zone).
     root->AddComponent<singing::TriggerValidator>()->validLayers =
         (1u << SingingLayers::kPlayer) | (1u << SingingLayers::kHammer);

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "foundation/creature_kit/PresentsView_Drevik.h"
+#include "engine/ui/Button.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh3D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -20,16 +24,22 @@
 #include "scenes/SingingPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
+#include "singing_mode/displays/BillboardUIEvents.h"
 #include "singing_mode/displays/BuyDisplay.h"
 #include "singing_mode/displays/ItemCanvasSystem.h"
 #include "singing_mode/inventory/InventorySystem.h"
 #include "singing_mode/kit/SingingCatalog.h"
+#include "singing_mode/kit/PresentsManager_SingsZumbrel.h"
 #include "singing_mode/kit/SingingLayers.h"
+#include "singing_mode/kit/SingingMusic.h"
 #include "singing_mode/kit/ValueSystem_SingsZumbrel.h"
 #include "singing_mode/movement/CameraDragZone.h"
 #include "singing_mode/movement/JoystickInput.h"
 #include "singing_mode/movement/MovementHandler.h"
 #include "singing_mode/movement/PlayerConveyor.h"
+#include "singing_mode/music/SoundContainer.h"
+#include "singing_mode/music/SoundEmitter.h"
+#include "singing_mode/music/SoundManager.h"
 #include "singing_mode/relay/TriggerValidator.h"
 #include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/save/SaveLoadManager.h"
@@ -79,6 +89,17 @@ const Prop kProps[] = {
     {{-2, 0, -10}, {2.2f, 0.9f, 1.4f}, 500, {0.5f, 0.52f, 0.56f, 1}},
     {{7, 0, -8}, {1.2f, 2.0f, 1.2f}, 1000, {0.4f, 0.6f, 0.35f, 1}},
 };
+// Music zones: the first straight behind the start, the second beyond the walkways.
+struct MusicStage {
+    Vector3 centre;
+    Vector3 size;
+};
+const MusicStage kStages[] = {{{0, 0, -18}, {10, 4, 8}}, {{-26, 0, 12}, {10, 4, 10}}};
+constexpr int kPresents = 7;
+const Vector2 kPresentSize{120, 56};
+constexpr float kPresentStep = 64;  // pixels between present buttons, downwards from the top right
+const Vector3 kBillboardAt{4.5f, 0, 4};  // beside the own belt, ahead of the start
+const Color kStageColor{0.62f, 0.5f, 0.78f, 1};
 const Color kBeltColor{0.22f, 0.23f, 0.27f, 1};
 const Color kRivalBeltColor{0.38f, 0.18f, 0.2f, 1};
 const Color kPlotColor{0.55f, 0.42f, 0.28f, 1};
@@ -157,6 +178,42 @@ void BuildProp(World& world, const Prop& p, engine::Transform* buttons) {
     prop->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kHammer;
 }
 
+void BuildMusicStage(World& world, const MusicStage& stage, const singing::MusicZonePart& part, double bpm) {
+    GameObject* zone = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, part.name.c_str());
+    zone->transform()->SetPosition(stage.centre + Vector3{0, 0.03f, 0});
+    zone->transform()->SetLocalScale({stage.size.x, 0.06f, stage.size.z});
+    zone->GetComponent<engine::MeshRenderer>()->material().color = kStageColor;
+    zone->layer = SingingLayers::kProp;
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({1, stage.size.y / 0.06f, 1});
+    trigger->SetCenter({0, stage.size.y / 0.12f, 0});
+    auto* container = zone->AddComponent<singing::SoundContainer>();
+    container->zoneBpm = bpm;
+    container->cycleLengthBeats = part.cycleBeats;
+    zone->AddComponent<singing::TriggerValidator>()->validLayers = (1u << SingingLayers::kPlayer) | (1u << SingingLayers::kZumbrel);
+    if (part.loop) {
+        GameObject* loop = world.CreateGameObject(part.name + " Loop", zone->transform());
+        auto* e = loop->AddComponent<singing::SoundEmitter>();
+        e->clip = part.loop;
+        e->isLoop = true;
+    }
+    float x = -0.3f;
+    for (const singing::SingerPart& s : part.singers) {
+        GameObject* singer = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cylinder, s.name.c_str());
+        singer->transform()->SetParent(zone->transform(), false);
+        singer->transform()->SetLocalPosition({x, 6, 0.35f});
+        singer->transform()->SetLocalScale({0.05f, 10, 0.06f});
+        x += 0.3f;
+        auto* e = singer->AddComponent<singing::SoundEmitter>();
+        e->clip = s.clip;
+        e->oneShotBeats = s.oneShotBeats;
+        e->useIntervals = !s.intervals.empty();
+        e->intervals = s.intervals;
+        e->intervalOffsetBeats = s.intervalOffsetBeats;
+    }
+}
+
 engine::RectTransform* ScreenRoot(World& world, const char* name, int sortingOrder) {
     GameObject* root = world.CreateGameObject(name);
     auto* rect = root->AddComponent<engine::RectTransform>();
@@ -177,6 +234,14 @@ void BuildSingingScene(World& world) {
     SingingLayers::NameLayers();
     singing::SingingCatalog catalog = singing::SingingCatalog::Load();
     GivePrefabs(catalog.eggs, catalog.creatures);
+    singing::SingingMusic music = singing::SingingMusic::Load(singing::SingingMusic::DefaultFile());
+    for (const auto& c : catalog.creatures)
+        if (auto it = music.creatures.find(c->data.Id); it != music.creatures.end()) {
+            c->voice = it->second.clip;
+            c->voiceBeats = it->second.oneShotBeats;
+            c->voiceIntervals = it->second.intervals;
+            c->voiceOffsetBeats = it->second.intervalOffsetBeats;
+        }
     GameObject* loaderObject = world.CreateGameObject("LoadInitializer");
     auto* saves = loaderObject->AddComponent<singing::SaveLoadManager>();
     auto* loader = loaderObject->AddComponent<singing::LoadInitializer>();
@@ -270,6 +335,48 @@ void BuildSingingScene(World& world) {
     garden->AddComponent<singing::AutoSpawnZone>()->itemsCount = catalog.rivalGarden.itemsCount;
 
     for (const Walkway& w : kWalkways) BuildWalkway(world, w);
+
+    // The billboard by the belt: countdowns to the next legendary and mythical egg.
+    GameObject* board = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Billboard");
+    board->transform()->SetPosition(kBillboardAt + Vector3{0, 1.6f, 0});
+    board->transform()->SetLocalScale({0.2f, 3.2f, 3.0f});
+    board->GetComponent<engine::MeshRenderer>()->material().color = {0.2f, 0.22f, 0.3f, 1};
+    GameObject* boardText = world.CreateGameObject("Billboard Label");
+    boardText->transform()->SetPosition(kBillboardAt + Vector3{-0.15f, 2.2f, 0});
+    auto* boardLabel = boardText->AddComponent<engine::TextMesh3D>();
+    boardLabel->size = 0.35f;
+    boardLabel->outlineWidth = 0.2f;
+    auto* billboard = boardText->AddComponent<singing::BillboardUIEvents>();
+    billboard->targetText = boardLabel;
+    billboard->displayOffset = {0, 1.4f, 0};
+
+    // The music: the beat clock with its loop source, and the stages.
+    GameObject* soundObject = world.CreateGameObject("SoundManager");
+    auto* loopSource = soundObject->AddComponent<engine::AudioSource>();
+    loopSource->playOnAwake = false;
+    auto* sound = soundObject->AddComponent<singing::SoundManager>();
+    sound->loopSource = loopSource;
+    sound->bpm = music.bpm;
+    for (size_t i = 0; i < music.zones.size() && i < std::size(kStages); ++i) BuildMusicStage(world, kStages[i], music.zones[i], music.bpm);
+
+    // The free-egg presents, a column at the top right: the first one open, each gives one egg.
+    auto* presents = world.CreateGameObject("PresentsManager_SingsZumbrel")->AddComponent<singing::PresentsManager_SingsZumbrel>();
+    for (int k = 0; k < kPresents; ++k) {
+        engine::Button* button = ui::MakeButton(world, "Present" + std::to_string(k + 1), hud->transform(),
+                                                ui::Placement::At({1, 1}, kPresentSize, {-20, -20 - kPresentStep * float(k)}),
+                                                "Egg " + std::to_string(k + 1), 24);
+        engine::Image* lock = ui::MakeImage(world, "Lock", button->transform(), ui::Placement::Fill(), {0, 0, 0, 0.55f});
+        lock->raycastTarget = false;
+        auto* view = button->gameObject()->AddComponent<foundation::PresentsView_Drevik>();
+        view->id = k;
+        view->rewardId = "singsZumbrel_egg" + std::to_string(k + 1);
+        view->_button = button;
+        view->_lockedOverlay = lock->gameObject();
+        view->isUnlock = k == 0;
+        lock->gameObject()->SetActive(k != 0);
+        presents->allPresents.emplace_back(view);
+        if (size_t(k) < catalog.eggs.size()) presents->eggs[size_t(k)] = catalog.eggs[size_t(k)];
+    }
     for (const Prop& p : kProps) BuildProp(world, p, buttons->transform());
 }
 

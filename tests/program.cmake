@@ -38,6 +38,8 @@ if(XVFB_RUN)
   # The Zumbrel mode's start reads at a glance: figures, coloured creatures, the wallet's icons
   # (the save-status developer window hidden first).
   add_screenshot_test(ScreenshotZumbrel 2 15 2 --zumbrel ${CMAKE_SOURCE_DIR}/tests/scenes/input/hide_developer_window.input)
+  # The hub character on the bicycle, turning, with the captioned touch layout.
+  add_screenshot_test(HubBicycleScreenshot 3.2 2 "" "" ${CMAKE_SOURCE_DIR}/tests/hub_character/e2e/bicycle_screenshot.input)
   # scripts/screenshots writes one PNG per build index asked for.
   add_test(NAME program.ScreenshotsScript
            COMMAND ${CMAKE_COMMAND} -E env SCENES=1\ 15 ZUMBREL=$<TARGET_FILE:zumbrel>

@@ -19,6 +19,8 @@ float WorldLabelFade::GrowthAt(float distance) const {
 }
 
 float WorldLabelFade::AlphaAt(float distance) const {
+    if (distance <= nearFadeEnd) return 0;
+    if (distance < nearFadeStart) return (distance - nearFadeEnd) / (nearFadeStart - nearFadeEnd);
     if (distance <= fadeStart) return 1;
     if (distance >= fadeEnd) return 0;
     return 1 - (distance - fadeStart) / (fadeEnd - fadeStart);

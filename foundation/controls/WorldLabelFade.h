@@ -2,7 +2,9 @@
 // bot's nickname, a slot's pile) readable and the view uncluttered. Past `fullSizeDistance` from
 // the camera the group grows with the distance (up to `maxGrowth` times), so its lines keep
 // their height on the screen; between `fadeStart` and `fadeEnd` it fades out, so far labels do
-// not pile up over near ones. It fades world texts through their property blocks, and a label
+// not pile up over near ones. A label right at the camera (the one of a carried creature when
+// the camera comes in close) fades out between `nearFadeStart` and `nearFadeEnd`, so it does not
+// cover the view. It fades world texts through their property blocks, and a label
 // canvas through the CanvasGroup on its object, and leaves their own colours to the game.
 #pragma once
 
@@ -24,9 +26,11 @@ class WorldLabelFade : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> camera;  // empty: the main camera
     float fullSizeDistance = 10.0f;      // metres; nearer, the labels keep their own size
-    float maxGrowth = 1.6f;
-    float fadeStart = 22.0f;             // metres; fully shown nearer than this
-    float fadeEnd = 30.0f;               // metres; gone from here on
+    float maxGrowth = 1.4f;
+    float fadeStart = 18.0f;             // metres; fully shown nearer than this
+    float fadeEnd = 26.0f;               // metres; gone from here on
+    float nearFadeStart = 4.0f;          // metres; fully shown farther than this
+    float nearFadeEnd = 2.5f;            // metres; gone nearer than this
 
     // The scale and the opacity for a camera `distance` metres away.
     float GrowthAt(float distance) const;

@@ -137,7 +137,7 @@ HubControls BuildHubControls(engine::World& world, engine::Transform* hud, const
     // The prompt: the use button over the object that holds it, transparent until shown.
     engine::Image* follower =
         ui::MakeImage(world, "Prompt", hud, Placement::At({0, 0}, {360, 90}), {0.98f, 0.71f, 0.16f, 0.95f});
-    follower->gameObject()->AddComponent<engine::CanvasGroup>();
+    follower->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
     auto* use = follower->gameObject()->AddComponent<foundation::OnScreenButton>();
     use->buttonName = foundation::InteractionManager::kUseButton;
     use->targetGraphic = follower;
@@ -149,6 +149,7 @@ HubControls BuildHubControls(engine::World& world, engine::Transform* hud, const
     c.prompt = promptObject->AddComponent<foundation::InteractionManager>();
     c.prompt->followInteraction = follow;
     c.prompt->_title = caption;
+    follower->gameObject()->SetActive(false);  // until an object claims the prompt
 
     BindKeys(world);
     world.EndBuild();

@@ -58,6 +58,8 @@ constexpr float kBicycleStartSpeed = 6;     // m/s
 constexpr float kBicycleSpeedLimit = 14;
 constexpr float kBicycleBraking = 8;        // m/s per second
 constexpr float kCameraDistance = 6.0f;     // metres behind the pivot
+constexpr float kCameraPitch = 15.0f;       // degrees, looking down a little at the start
+constexpr float kEffectSize = 0.25f;        // metres, one puff of the effects
 constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.2f;
 const Color kPogoColor{0.85f, 0.2f, 0.6f, 1};
@@ -88,6 +90,7 @@ engine::ParticleSystem* Effect(engine::World& world, const char* name, engine::T
     particles->loop = false;
     particles->duration = 0.5f;
     particles->startColor = color;
+    particles->startSize = {kEffectSize, kEffectSize};
     particles->bursts.push_back({0, burst, 1, 0.01f});
     return particles;
 }
@@ -302,6 +305,7 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
     rig.controller->defaultJumpCount = s.switches.jumpCount;
     rig.controller->_camera = camera;
     rig.controller->_playerCenter = rig.pivot;
+    rig.controller->_xRotation = kCameraPitch;
     rig.controller->_body = rig.defaultView->transform();
     rig.controller->_grondYOffset = -(kRadius - 0.05f - kGroundReach);
     rig.controller->_maxGravity = kMaxFallSpeed;

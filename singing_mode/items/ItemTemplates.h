@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioClip.h"
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,12 @@ struct CreatureTemplate final : ItemTemplate {
     ZumbrelData data;                            // Id and base Income
     singing::Rarity rarity = singing::Rarity::Common;      // where it stands on the rarity scale (its looks)
     std::optional<foundation::CreatureFigureDescription> figure;  // none: a figure picked from its name
+    // The creature's part in a music zone: its phrase and when it sounds (beats of the cycle, or
+    // interval grids with their phase).
+    engine::AudioClipPtr voice;
+    std::vector<double> voiceBeats;
+    std::vector<double> voiceIntervals;
+    double voiceOffsetBeats = 0;
     // Body colour of each variant (Default, Golden, Diamond); the variant's looks.
     engine::Color variantColors[kVariantCount] = {engine::Color::White(), {1, 0.85f, 0, 1}, {0, 1, 1, 1}};
 };

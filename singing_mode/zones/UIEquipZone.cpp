@@ -8,6 +8,9 @@
 #include "singing_mode/displays/ItemCanvasSystem.h"
 #include "singing_mode/inventory/InventorySystem.h"
 #include "singing_mode/items/ZumbrelSings.h"
+#include "singing_mode/music/SoundContainer.h"
+#include "singing_mode/music/SoundEmitter.h"
+#include "singing_mode/music/SoundManager.h"
 #include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/save/SaveLoadManager.h"
 
@@ -65,7 +68,9 @@ void UIEquipZone::PickUpMeme() {
 void UIEquipZone::TakeIntoBar(ZumbrelSings& creature) {
     if (SaveLoadManager* saves = LoadInitializer::Saves()) saves->RemoveZumbrelByUniqueId(creature.Data.UniqueId);
     if (InventorySystem* bar = InventorySystem::Instance.Get()) bar->AddItem(&creature, 1, true);
-    // The music zones of the scene hear nothing of it yet: there are none.
+    if (SoundManager* music = SoundManager::Instance())
+        if (SoundContainer* zone = music->LastActiveZone())
+            zone->UnregisterDynamicAudio(creature.GetComponent<SoundEmitter>());
 }
 
 }  // namespace singing

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/creature_kit/PresentsView_Drevik.h"
 #include "foundation/kit/SceneIndex.h"
 #include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
@@ -107,4 +108,19 @@ TEST_F(SingingSceneTest, TheBarShowsNineSlotsFromTheHammerAtTheReadmesCentres) {
         EXPECT_NEAR(c.y, 60, 0.5f);
     }
     EXPECT_FALSE(slots[9]->gameObject()->activeSelf());
+}
+
+TEST_F(SingingSceneTest, SevenPresentsStandInAColumnAtTheTopRightWithOnlyTheFirstOpen) {
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        GameObject* button = tw->Find("Present" + std::to_string(k + 1));
+        ASSERT_NE(button, nullptr);
+        Vector2 c = CentreOf(button->transform()->GetComponent<RectTransform>());
+        EXPECT_NEAR(c.x, 1200, 0.5f);
+        EXPECT_NEAR(c.y, 672 - 64 * k, 0.5f);
+        auto* view = button->GetComponent<foundation::PresentsView_Drevik>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->isUnlock, k == 0);
+        EXPECT_EQ(view->rewardId, "singsZumbrel_egg" + std::to_string(k + 1));
+    }
 }
