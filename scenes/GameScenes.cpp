@@ -9,6 +9,7 @@
 #include "foundation/save/YG2Initializer.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
+#include "scenes/DrevikScene.h"
 #include "scenes/HubCharacterScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SingingScene.h"
@@ -24,7 +25,7 @@ constexpr const char* kNames[kSceneCount] = {
     "Boot",          "Start",          "Hub",            "HideAndSeek",     "PogoCourse1",    "BicycleCourse1",
     "KillerLobby",   "KillerArena",    "PogoCourse2",    "PogoCourse3",     "BicycleCourse2", "BicycleCourse3",
     "UmbrellaCourse1", "UmbrellaCourse2", "UmbrellaCourse3", "Zumbrel",     "Drevik",         "Reserved17",
-    "Reserved18",    "Reserved19",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
+    "Reserved18",    "DrevikTall",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
 };
 
 // Until a mode's own builder exists, its scene is the bare stage every scene starts from. The
@@ -83,6 +84,8 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
     world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubCharacterScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
+    world.RegisterScene(ToInt(SceneIndex::Drevik), kNames[ToInt(SceneIndex::Drevik)], BuildDrevikScene);
+    world.RegisterScene(ToInt(SceneIndex::DrevikTall), kNames[ToInt(SceneIndex::DrevikTall)], BuildDrevikTallScene);
     world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
+#include "scenes/ZumbrelPeriphery.h"
 #include "scenes/prefabs/ClimbPrefabs.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
@@ -29,6 +30,7 @@
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
+#include "zumbrel_mode/creatures/ZumbrelManager.h"
 #include "zumbrel_mode/kit/StealRules.h"
 
 namespace scenes {
@@ -110,6 +112,10 @@ void BuildZumbrelScene(engine::World& world) {
     places.sun = stage.light ? stage.light->GetComponent<engine::Light>() : nullptr;
     places.hiddenWhileOpen = {hud.controls, kit.hud->gameObject()};
     BuildZumbrelProgression(world, content, places);
+    if (content.manager)
+        BuildZumbrelPeriphery(world, content.manager->allZumbrels,
+                              {.hudCanvas = places.hudCanvas, .pagesRoot = places.pagesRoot,
+                               .hiddenWhileOpen = places.hiddenWhileOpen});
     BuildRewardStands(world, content.botBases);
     BuildLockAdButton(world, hud.canvas->transform());
     BuildCreatureAdBreak(world, kAdBreakSeconds);

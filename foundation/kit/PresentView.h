@@ -25,7 +25,8 @@ public:
     bool isUnlock = false;                        // the present may be taken
 
     // The button's click: asks for the reward's ad when unlocked; a locked present does nothing.
-    void Action();
+    // A mode's present may ask for more before the ad (a free slot for a creature).
+    virtual void Action();
     // The button is no longer interactable (overlay and isUnlock stay as they are).
     void Used();
     // Sets isUnlock and hides the overlay.

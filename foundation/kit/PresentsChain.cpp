@@ -25,7 +25,8 @@ void PresentsChain::GetPresent(int id) {
             engine::Log::Error(fmt::format("Present at index {} is null!", id), this);
             return;
         }
-        YG::YG2::MetricaSend("GetFreeEgg_" + std::to_string(id));
+        if (!CanGrantPresent(id)) return;
+        YG::YG2::MetricaSend(analyticsPrefix + std::to_string(id));
         GrantPresent(id);
         present->Used();
         if (id + 1 < length) {

@@ -28,6 +28,11 @@ public:
     std::string GetDebugInfo() const;
 
 protected:
+    // The analytics name sent with the present's index ("GetFreeEgg_" unless the mode names its own).
+    std::string analyticsPrefix = "GetFreeEgg_";
+    // Whether present `id` can be granted now; when not, nothing happens and the present stays
+    // usable (a creature present waits for a free slot).
+    virtual bool CanGrantPresent(int id) { return true; }
     // The mode's grant of present `id` (coins, a case, ...); an id the mode has nothing for logs
     // a warning there. The chain goes on either way.
     virtual void GrantPresent(int id) = 0;

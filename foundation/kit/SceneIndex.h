@@ -24,7 +24,7 @@ enum class SceneIndex : int {
     Drevik = 16,
     Reserved17 = 17,
     Reserved18 = 18,
-    Reserved19 = 19,
+    DrevikTall = 19,
     Reserved20 = 20,
     SingingZumbrel = 21,
     ZumbrelCompetition = 22,

@@ -16,12 +16,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/controls/LookAtCamera.h"
-#include "foundation/controls/WorldLabelFade.h"
 #include "foundation/kit/PlayerCharacteristic_Zumbrel.h"
 #include "foundation/participant/CameraDistanceController_Zumbrel.h"
 #include "foundation/participant/Footsteps_Zumbrel.h"
@@ -32,6 +27,7 @@
 #include "foundation/participant/Player_Zumbrel.h"
 #include "foundation/participant/RagdollHelper.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
+#include "scenes/prefabs/UiElements.h"
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "zumbrel_mode/bots/NPCController_Zumbrel.h"
 #include "zumbrel_mode/combat/CombatNPC_Holder.h"
@@ -48,30 +44,11 @@ constexpr float kWalkStepSeconds = 0.5f;
 constexpr float kCameraDistance = 8.0f;     // metres, the distance controller's default zoom
 constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.3f;      // metres above a bot's feet
-constexpr float kNicknameScale = 0.012f;     // metres per canvas unit of the label
 constexpr float kSwingHitMoment = 0.4f;      // normalised time of the swing's hit
 constexpr float kBotSpeed = 4.5f;            // m/s: between the player's walk and run
 constexpr float kBotAcceleration = 12.0f;    // m/s²
 constexpr float kBotTurnSpeed = 540.0f;      // degrees per second
 constexpr float kBotStoppingDistance = 0.3f; // metres
-
-// The name label over a bot: a world-space text that keeps facing the camera.
-engine::Text* AddNicknameLabel(engine::GameObject* root) {
-    engine::World& world = root->world();
-    engine::GameObject* label = world.CreateGameObject("Nickname", root->transform());
-    label->transform()->SetLocalPosition({0, kNicknameHeight, 0});
-    label->transform()->SetLocalScale({kNicknameScale, kNicknameScale, kNicknameScale});
-    label->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 60});
-    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
-    label->AddComponent<foundation::LookAtCamera>()->normalFacing = true;
-    label->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    label->AddComponent<foundation::WorldLabelFade>();
-    auto* text = label->AddComponent<engine::Text>();
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->fontSize = 44;
-    text->raycastTarget = false;
-    return text;
-}
 
 // The character's animator graph: the parameters its components drive and the states they play.
 engine::AnimatorControllerPtr CharacterAnimator() {
@@ -209,7 +186,7 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     foundation::CharacterFigure* figure = BuildCharacterFigure(root, BotLook(lookIndex));
     zumbrel::Player_Zumbrel* player = AddParticipant(root, false);
     AddHands(player, figure);
-    player->_nicknameView = AddNicknameLabel(root);
+    player->_nicknameView = ui::MakeNicknameLabel(root, kNicknameHeight);
     // The bot's own bat, shown while it swings.
     auto* holder = root->AddComponent<zumbrel::CombatNPC_Holder>();
     holder->_player = player;

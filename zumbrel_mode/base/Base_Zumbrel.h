@@ -85,6 +85,10 @@ public:
     // The first unlocked slot in array order that holds no creature; none when full (the real
     // player then sees the slots-full notice).
     ZumbrelPoint* GetFreeZumbrelPoint();
+    // A creature given without carrying (merges, stands, gifts, secrets, the wheel): made from its
+    // world template on `point`, owned by this base's owner, placed and saved. None (with an error)
+    // when the definition has no template.
+    ZumbrelInWorld* PlaceOn(ZumbrelPoint& point, const ZumbrelPtr& definition);
     // The definitions of the creatures held, in slot order (a lifted creature counts).
     std::vector<ZumbrelPtr> GetAllMemesOnBase() const;
     // Opens or closes the second floor (saved on the real player's base, a coin toss on a bot's).
@@ -185,7 +189,6 @@ private:
     void RemoveForMerge(ZumbrelPoint& point);
     void FinishMerge(bool flushNow);
     std::vector<ZumbrelPtr> SuperMutantsOf(RareType rarity) const;
-    ZumbrelInWorld* PlaceOnFreeSlot(const ZumbrelPtr& definition);
 
     std::optional<Merge> merge_;
 

@@ -253,15 +253,19 @@ void Base_Zumbrel::CompleteMergeNow() {
     FinishMerge(true);
 }
 
-ZumbrelInWorld* Base_Zumbrel::PlaceOnFreeSlot(const ZumbrelPtr& definition) {
-    ZumbrelPoint* point = GetFreeZumbrelPoint();
-    if (!point || !definition->prefabInWorld) return nullptr;
+ZumbrelInWorld* Base_Zumbrel::PlaceOn(ZumbrelPoint& point, const ZumbrelPtr& definition) {
+    if (!definition || !definition->prefabInWorld) {
+        engine::Log::Error(fmt::format("[Base_Zumbrel] \"{}\" has no world template; nothing is placed",
+                                       definition ? definition->id : "(none)"),
+                           this);
+        return nullptr;
+    }
     engine::GameObject* go =
-        world().Instantiate(definition->prefabInWorld, point->transform()->GetPosition(), engine::Quaternion{1, 0, 0, 0});
+        world().Instantiate(definition->prefabInWorld, point.transform()->GetPosition(), engine::Quaternion{1, 0, 0, 0});
     ZumbrelInWorld* creature = go ? go->GetComponent<ZumbrelInWorld>() : nullptr;
     if (!creature) return nullptr;
-    creature->Init(definition, owner.Get(), point, false);
-    point->SetZumbrel(creature, true);
+    creature->Init(definition, owner.Get(), &point, false);
+    point.SetZumbrel(creature, true);
     return creature;
 }
 
@@ -272,8 +276,9 @@ void Base_Zumbrel::SpawnSuperMutant(RareType rarity) {
         return;
     }
     ZumbrelPtr pick = candidates[size_t(engine::Random::Shared().Range(0, int(candidates.size())))];
-    if (!GetFreeZumbrelPoint()) return;
-    PlaceOnFreeSlot(pick);
+    ZumbrelPoint* point = GetFreeZumbrelPoint();
+    if (!point) return;
+    PlaceOn(*point, pick);
     YG::YG2::MetricaSend("Create_SuperMutant");
 }
 
@@ -286,11 +291,12 @@ void Base_Zumbrel::SpawnMutantMeme(RareType targetRarity) {
         return;
     }
     ZumbrelPtr pick = GetRandomMutantFromList(candidates);
-    if (!GetFreeZumbrelPoint()) {
+    ZumbrelPoint* point = GetFreeZumbrelPoint();
+    if (!point) {
         engine::Log::Info("Нет свободных точек для мутанта", this);
         return;
     }
-    if (pick) PlaceOnFreeSlot(pick);
+    if (pick) PlaceOn(*point, pick);
     YG::YG2::MetricaSend("Create_Mutant");
 }
 

@@ -1,0 +1,37 @@
+// The rewards around the Zumbrel mode's loop in build index 15: the gift page (eight free
+// creatures, each paid by an advertisement) with its button, the reward zones in the world (a
+// three-minute base lock, a ten-minute base lock, the strength bonus) and the creature stands.
+#pragma once
+
+#include <vector>
+
+#include "zumbrel_mode/creatures/Zumbrel.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace zumbrel {
+class PresentsManager;
+class RewardAction;
+}  // namespace zumbrel
+
+namespace scenes {
+
+struct ZumbrelPeripheryPlaces {
+    engine::Transform* hudCanvas = nullptr;  // the mode's heads-up canvas (1280 x 720 design)
+    engine::Transform* pagesRoot = nullptr;  // the kit's page layer
+    std::vector<engine::GameObject*> hiddenWhileOpen;
+};
+
+struct ZumbrelPeriphery {
+    zumbrel::PresentsManager* presents = nullptr;
+    std::vector<zumbrel::RewardAction*> zones;
+};
+
+ZumbrelPeriphery BuildZumbrelPeriphery(engine::World& world, const std::vector<zumbrel::ZumbrelPtr>& catalogue,
+                                       const ZumbrelPeripheryPlaces& places);
+
+}  // namespace scenes

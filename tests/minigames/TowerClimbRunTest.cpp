@@ -1,0 +1,86 @@
+// The tower played end to end by the real program: from the boot scene on a fresh data folder,
+// driven by tests/minigames/e2e/tower_climb.input (the start scene's tower button, the climb to
+// the finish, the fall, the cheaper world case), then the record and the analytics it left.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "engine/platform/Json.h"
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "foundation/save/SaveJsonReader.h"
+#include "foundation/save/SavesYG.h"
+#include "minigames/drevik/PetCollection.h"
+#include "minigames/pets/PetCatalog.h"
+#include "foundation/texts/TextCatalog.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kScript =
+    std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "minigames" / "e2e" / "tower_climb.input";
+
+int CountEvents(const std::filesystem::path& journal, const std::string& name) {
+    std::ifstream in(journal);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        auto record = engine::json::Parse(line);
+        if (record && record->is_object() && engine::json::ReadString(*record, "type", "") == "event" &&
+            engine::json::ReadString(*record, "name", "") == name)
+            ++n;
+    }
+    return n;
+}
+
+TEST(TowerClimbRunTest, TheClimbPaysAWinBanksItsCoinsAndTheCheaperCaseGivesOneEquippedPet) {
+    testing_support::TempFolder dir;
+    std::string log = dir.File("stderr.txt");
+    std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 0 --seconds 75 --seed 3 --input \"" +
+                          kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
+    std::string output = testing_support::ReadFileBytes(log);
+
+    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
+    ASSERT_TRUE(store);
+    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
+    ASSERT_TRUE(json) << "no record stored\n" << output;
+    YG::SavesYG saved;
+    YG::SaveReadReport report;
+    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+
+    std::filesystem::path journal = dir.path() / "analytics.jsonl";
+    int finishes = CountEvents(journal, "Game_Plendor_End");
+    EXPECT_GE(finishes, 1) << output;
+    EXPECT_EQ(saved.playerData.winDrevikBalance, finishes);
+    EXPECT_EQ(CountEvents(journal, "Game_Drevik"), 1);
+    EXPECT_EQ(CountEvents(journal, "Game_Drevik_OpenCasePet"), 1);
+
+    // Every credit of the tower wallet is logged "(+N)"; the wins are its +1 credits of wins.
+    std::filesystem::path data = foundation::TextCatalog::DefaultDataDirectory();
+    auto pets = minigames::PetCatalog::Load(data);
+    auto cases = minigames::LoadPetCollections(data / "drevik" / "cases.json", pets);
+    ASSERT_GT(cases.size(), 3u);
+    const minigames::PetCollection& cheap = *cases[3];
+    int credited = 0;
+    std::regex line(R"(Старый баланс: -?\d+ \| Новый баланс: -?\d+ \(\+(\d+)\))");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
+        credited += std::stoi((*it)[1]);
+    int banked = credited - finishes;
+    EXPECT_GT(banked, cheap.price);
+    EXPECT_EQ(saved.playerData.drevikBalance, banked - cheap.price) << output;
+
+    ASSERT_EQ(saved.playerData.petsStorage.pets.size(), 1u) << output;
+    const YG::PetInSave& pet = saved.playerData.petsStorage.pets[0];
+    EXPECT_TRUE(pet.isEquiped);
+    bool fromCase = false;
+    for (const auto& p : cheap.collection) fromCase = fromCase || p->id == pet.petId;
+    EXPECT_TRUE(fromCase) << pet.petId;
+}
+
+}  // namespace
