@@ -35,6 +35,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ClimbPrefabs.h"
 #include "scenes/prefabs/DrevikPrefabs.h"
+#include "scenes/prefabs/PetPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
@@ -52,7 +53,6 @@ const Vector3 kGroundSize{80, 1, 80};
 constexpr float kLadderZ = 5;             // the main ladder's board, straight ahead of the spawn
 constexpr float kColumnDepth = 4;
 constexpr float kColumnWidth = 6;
-constexpr int kPetPoints = 10;
 const Vector3 kCheapCase{-7, 0, 1};
 const Vector3 kDearCase{7, 0, 1};
 const Vector3 kBystanders[] = {{-12, 0, -8}, {12, 0, -8}, {-14, 0, 10}, {14, 0, 10}};
@@ -128,13 +128,6 @@ void BuildDrevikTower(engine::World& world, const DrevikTowerLayout& layout) {
     prefabs::AddClimbing(world, player, hud.canvas->transform(), climbTexts);
 
     world.BeginBuild();
-    for (int i = 0; i < kPetPoints; ++i) {
-        engine::GameObject* point = world.CreateGameObject("PetPoint", player.root->transform());
-        point->transform()->SetLocalPosition({float(i % 5) - 2, 0.2f, -1.6f - 1.2f * float(i / 5)});
-        auto* petPoint = point->AddComponent<minigames::PetPoints>();
-        petPoint->id = i;
-        player.player->petsPoints.emplace_back(petPoint);
-    }
     engine::GameObject* back = world.CreateGameObject("WingPoint", player.root->transform());
     back->transform()->SetLocalPosition({0, 1.35f, -0.35f});
     auto* wings = player.root->AddComponent<minigames::PlayerWings>();
@@ -167,10 +160,7 @@ void BuildDrevikTower(engine::World& world, const DrevikTowerLayout& layout) {
     startUp->_playersManager = players;
     startUp->_settings = kit.settings;
     startUp->_sessionData = session;
-    auto* inventory = registry->AddComponent<minigames::PetsInventory>();
-    inventory->dataDirectory = data;
-    inventory->makeFollower = [](const minigames::Pet& pet) { return prefabs::MakePetFollowerPrefab(pet); };
-    inventory->LoadCatalogue();
+    minigames::PetsInventory* inventory = prefabs::AddPetKeeper(world, registry, *player.player, data, true);
     prefabs::BuildPetsInventoryPage(world, kit.pagesRoot, drevikHud, texts, inventory);
     prefabs::BuildWingsShopPage(world, kit.pagesRoot, drevikHud, texts, minigames::LoadWings(data / "drevik" / "wings.json"));
     minigames::PetCaseManager* cases = prefabs::BuildOpenCasePage(world, kit.pagesRoot, texts);

@@ -27,6 +27,7 @@
 #include "scenes/prefabs/ItemPrefabs.h"
 #include "scenes/prefabs/SceneKitPrefabs.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
+#include "scenes/prefabs/PetPrefabs.h"
 #include "scenes/prefabs/ZumbrelHud.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
@@ -98,6 +99,8 @@ void BuildZumbrelScene(engine::World& world) {
     engine::GameObject* registry = world.CreateGameObject("PlayersManager_Zumbrel");
     auto* players = registry->AddComponent<foundation::PlayersManager_Zumbrel>();
     players->allPlayers.emplace_back(player.player);
+    // The pets the player wears follow here too (restored at start; the cases are the tower's).
+    prefabs::AddPetKeeper(world, registry, *player.player, foundation::TextCatalog::DefaultDataDirectory(), false);
     ZumbrelSceneActors actors{.realPlayer = player.player, .bots = {}, .wallet = hud.wallet};
     for (int i = 0; i < kBotCount; ++i) {
         // The scene content puts each bot in front of its base.

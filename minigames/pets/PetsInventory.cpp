@@ -281,6 +281,7 @@ void PetsInventory::UpdateInventory(bool needSave) {
 }
 
 void PetsInventory::UpdateHeaderInfo() {
+    if (!hasPage) return;
     foundation::PlayersManager_Zumbrel* roster = foundation::PlayersManager_Zumbrel::instance.Get();
     const char* missing = !roster                   ? "PlayersManager_Zumbrel.instance is null!"
                           : !roster->realPlayer     ? "PlayersManager_Zumbrel.instance.realPlayer is null!"

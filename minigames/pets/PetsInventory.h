@@ -65,6 +65,8 @@ public:
                                             engine::Color{1, 0.75f, 0.15f, 1}};
     // Gives the follower templates (the scene's figure prefab); none: bare followers.
     std::function<engine::Prefab(const Pet&)> makeFollower;
+    // The scene shows the inventory page; without one (the creature mode) the header is not drawn.
+    bool hasPage = true;
 
     // ---- state ----------------------------------------------------------------------------------
     bool isOpen = false;

@@ -115,3 +115,13 @@ TEST_F(DrevikSceneTest, TheTallTowerOpensAndLeadsBack) {
     tw.Frames(2);
     EXPECT_EQ(tw->activeSceneIndex(), scenes::ToInt(scenes::SceneIndex::Drevik));
 }
+
+TEST_F(DrevikSceneTest, TheCreatureModeRestoresTheEquippedPetsToo) {
+    Open(scenes::SceneIndex::Zumbrel, {{.petId = 9, .isEquiped = true}, {.petId = 1, .isEquiped = true}});
+    int followers = 0;
+    for (const auto& p : real->petsPoints) followers += p->IsFree() ? 0 : 1;
+    EXPECT_EQ(followers, 2);
+    EXPECT_FLOAT_EQ(real->multiplier, minigames::PetsInventory::GetPetById(9)->multiplier +
+                                          minigames::PetsInventory::GetPetById(1)->multiplier);
+    EXPECT_FALSE(tw.log().Contains("_currentEquipPetsAmount is null!"));
+}
