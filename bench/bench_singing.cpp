@@ -1,4 +1,5 @@
-// Costs of the singing mode (build index 21): one headless frame in full play (60 creatures
+// Costs of the singing mode (build index 21): the music scheduler's frame (three zones, 48 singers;
+// budget under 20 us, also after ten minutes in a zone); one headless frame in full play (60 creatures
 // earning on the plot, 20 eggs on the belts, a full bar, 200 registered texts; budget under
 // 0.4 ms), and writing both saved lists for 100 eggs and 100 creatures (budget under 1 ms; the
 // record's text itself reaches the device at most every 0.5 s, so a write of the lists in quick
@@ -22,6 +23,11 @@
 #include "singing_mode/inventory/InventorySystem.h"
 #include "singing_mode/items/Egg.h"
 #include "singing_mode/items/ZumbrelSings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipGenerator.h"
+#include "singing_mode/music/SoundContainer.h"
+#include "singing_mode/music/SoundEmitter.h"
+#include "singing_mode/music/SoundManager.h"
 #include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/save/SaveLoadManager.h"
 #include "singing_mode/spawning/ConveyorManager.h"
@@ -123,5 +129,33 @@ void BM_WriteBothListsOf100(benchmark::State& state) {
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_WriteBothListsOf100)->Unit(benchmark::kMicrosecond);
+
+// The scheduler's frame with three active zones and 48 singers, fresh and after ten minutes there.
+void BM_SchedulerFrameThreeZones48Singers(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    engine::GameObject* managerObject = world.CreateGameObject("SoundManager");
+    auto* loop = managerObject->AddComponent<engine::AudioSource>();
+    loop->playOnAwake = false;
+    auto* manager = managerObject->AddComponent<singing::SoundManager>();
+    manager->loopSource = loop;
+    manager->debugLogs = false;
+    std::vector<std::vector<singing::SoundEmitter*>> lists(3);
+    for (int z = 0; z < 3; ++z) {
+        auto* zone = world.CreateGameObject("Zone")->AddComponent<singing::SoundContainer>();
+        for (int i = 0; i < 16; ++i) {
+            auto* e = world.CreateGameObject("Singer")->AddComponent<singing::SoundEmitter>();
+            e->clip = engine::ClipGenerator::Tone("s" + std::to_string(z * 16 + i), 200.0f + float(i * 20), 0.2f);
+            e->oneShotBeats = {double(i % 16), double((i + 8) % 16)};
+            lists[size_t(z)].push_back(e);
+        }
+        manager->EnterZone(zone, &lists[size_t(z)], 120, true, 16);
+    }
+    world.StepFrames(int(state.range(0)));
+    for (auto _ : state) world.StepFrames(1);
+    state.SetLabel("target: under 20 us");
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_SchedulerFrameThreeZones48Singers)->Arg(60)->Arg(36000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

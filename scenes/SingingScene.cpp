@@ -348,6 +348,7 @@ void BuildSingingScene(World& world) {
     boardLabel->outlineWidth = 0.2f;
     auto* billboard = boardText->AddComponent<singing::BillboardUIEvents>();
     billboard->targetText = boardLabel;
+    boardLabel->SetEnabled(false);  // the item canvas shows its counters; the label only holds them
     billboard->displayOffset = {0, 1.4f, 0};
 
     // The music: the beat clock with its loop source, and the stages.
@@ -363,7 +364,7 @@ void BuildSingingScene(World& world) {
     auto* presents = world.CreateGameObject("PresentsManager_SingsZumbrel")->AddComponent<singing::PresentsManager_SingsZumbrel>();
     for (int k = 0; k < kPresents; ++k) {
         engine::Button* button = ui::MakeButton(world, "Present" + std::to_string(k + 1), hud->transform(),
-                                                ui::Placement::At({1, 1}, kPresentSize, {-20, -20 - kPresentStep * float(k)}),
+                                                ui::Placement::At({1, 1}, kPresentSize, {-20, -140 - kPresentStep * float(k)}),
                                                 "Egg " + std::to_string(k + 1), 24);
         engine::Image* lock = ui::MakeImage(world, "Lock", button->transform(), ui::Placement::Fill(), {0, 0, 0, 0.55f});
         lock->raycastTarget = false;

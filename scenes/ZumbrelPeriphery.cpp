@@ -15,7 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/animation/Animator.h"
 #include "foundation/creature_kit/PageManager_Zumbrel.h"
+#include "foundation/kit/MoneyRewardView.h"
 #include "foundation/kit/Page.h"
 #include "foundation/kit/UISound.h"
 #include "foundation/texts/TextCatalog.h"
@@ -23,6 +25,9 @@
 #include "scenes/ZumbrelStands.h"
 #include "scenes/prefabs/FigureShapes.h"
 #include "scenes/prefabs/UiElements.h"
+#include "zumbrel_mode/base/Base_Zumbrel.h"
+#include "zumbrel_mode/base/CollectBalanceTrigger.h"
+#include "zumbrel_mode/base/ZumbrelPoint.h"
 #include "zumbrel_mode/gifts/PresentsManager.h"
 #include "zumbrel_mode/gifts/PresentsView.h"
 #include "zumbrel_mode/gifts/RewardAction.h"
@@ -59,6 +64,24 @@ const Zone kZones[] = {
 constexpr float kZoneSize = 3;  // metres, square
 constexpr engine::Color kZoneColor{0.3f, 0.75f, 1, 0.85f};
 
+// The coin popup's animations: in, held, out (ending with the event that hides the text).
+engine::AnimatorControllerPtr CoinPopupController() {
+    static const engine::AnimatorControllerPtr controller = [] {
+        using foundation::MoneyRewardView;
+        auto c = std::make_shared<engine::AnimatorController>("MoneyRewardView");
+        c->AddTrigger(MoneyRewardView::kShowTrigger);
+        c->AddTrigger(MoneyRewardView::kHideTrigger);
+        c->AddState("Hidden", 1, true);
+        c->AddState("Shown", 1, true);
+        c->AddState("Hiding", 0.25f).AddEvent(1.0f, MoneyRewardView::kHideEvent);
+        c->AddAnyStateTransition("Shown").When(MoneyRewardView::kShowTrigger);
+        c->AddAnyStateTransition("Hiding").When(MoneyRewardView::kHideTrigger);
+        c->AddTransition("Hiding", "Hidden").ExitTime(1);
+        return c;
+    }();
+    return controller;
+}
+
 void PlayClick() {
     if (foundation::UISound* sound = foundation::UISound::manager.Get()) sound->PlayClick(true);
 }
@@ -85,6 +108,17 @@ zumbrel::PresentsView* GiftCard(engine::World& world, engine::Transform* panel, 
 }
 
 }  // namespace
+
+foundation::MoneyRewardView* BuildCoinPopup(engine::World& world, engine::Transform* canvas) {
+    engine::Text* text =
+        ui::MakeText(world, "CoinPopup", canvas, Placement::At({0.5f, 0.5f}, {400, 70}, {0, 120}), "", 52);
+    text->bold = true;
+    text->outlineWidth = 0.2f;
+    text->gameObject()->AddComponent<engine::Animator>()->SetController(CoinPopupController());
+    auto* view = text->gameObject()->AddComponent<foundation::MoneyRewardView>();
+    view->_value = text;
+    return view;
+}
 
 ZumbrelPeriphery BuildZumbrelPeriphery(engine::World& world, const std::vector<zumbrel::ZumbrelPtr>& catalogue,
                                        const ZumbrelPeripheryPlaces& places) {
@@ -146,6 +180,18 @@ ZumbrelPeriphery BuildZumbrelPeriphery(engine::World& world, const std::vector<z
     }
 
     BuildZumbrelStands(world, catalogue);
+
+    out.coinPopup = BuildCoinPopup(world, places.hudCanvas);
+    if (places.playerBase) {
+        engine::Ref<foundation::MoneyRewardView> popup = out.coinPopup;
+        for (const engine::Ref<zumbrel::ZumbrelPoint>& slot : places.playerBase->zumbrelPoints)
+            if (zumbrel::ZumbrelPoint* point = slot.Get())
+                for (engine::Transform* child : point->transform()->children())
+                    if (auto* pad = child->gameObject()->GetComponent<zumbrel::CollectBalanceTrigger>())
+                        pad->collected.Subscribe([popup](int32_t amount) {
+                            if (foundation::MoneyRewardView* view = popup.Get()) view->SetData(amount);
+                        });
+    }
     return out;
 }
 

@@ -111,7 +111,7 @@ void BuildZumbrelScene(engine::World& world) {
     if (content.manager)
         BuildZumbrelPeriphery(world, content.manager->allZumbrels,
                               {.hudCanvas = places.hudCanvas, .pagesRoot = places.pagesRoot,
-                               .hiddenWhileOpen = places.hiddenWhileOpen});
+                               .hiddenWhileOpen = places.hiddenWhileOpen, .playerBase = content.playerBase});
     BuildRewardStands(world, content.botBases);
     BuildLockAdButton(world, hud.canvas->transform());
     BuildCreatureAdBreak(world, kAdBreakSeconds);

@@ -32,6 +32,15 @@ void SetColliders(engine::GameObject& root, bool enabled) {
     for (auto* c : root.GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(enabled);
 }
 
+// Without drawn icons the slot shows the item's own colour: an egg's shell, a creature's body.
+engine::Color IconColor(const ItemSings& item) {
+    if (auto* egg = dynamic_cast<const EggTemplate*>(item.itemTemplate.get())) return egg->shellColor;
+    if (auto* creature = dynamic_cast<const CreatureTemplate*>(item.itemTemplate.get()))
+        if (creature->figure) return creature->figure->color;
+    if (dynamic_cast<const Hammer*>(&item)) return {0.55f, 0.5f, 0.45f, 1};
+    return engine::Color::White();
+}
+
 }  // namespace
 
 uint32_t InventorySlot::CreateMaskExcept(std::initializer_list<std::string_view> layerNames) {
@@ -50,7 +59,10 @@ void InventorySlot::Initialize(ItemSings* item, int count) {
         backdrop->gameObject()->SetActive(v != Variant::Default);
         backdrop->color = ItemSings::GetColorWithVariant(v);
     }
-    if (engine::Image* icon = ItemIcon.Get()) icon->sprite = item->GetIcon();
+    if (engine::Image* icon = ItemIcon.Get()) {
+        icon->sprite = item->GetIcon();
+        icon->color = IconColor(*item);
+    }
     if (auto* creature = dynamic_cast<ZumbrelSings*>(item)) ItemSize = creature->Data.Size;
     UpdateUI();
 }

@@ -117,7 +117,7 @@ TEST_F(SingingSceneTest, SevenPresentsStandInAColumnAtTheTopRightWithOnlyTheFirs
         ASSERT_NE(button, nullptr);
         Vector2 c = CentreOf(button->transform()->GetComponent<RectTransform>());
         EXPECT_NEAR(c.x, 1200, 0.5f);
-        EXPECT_NEAR(c.y, 672 - 64 * k, 0.5f);
+        EXPECT_NEAR(c.y, 552 - 64 * k, 0.5f);
         auto* view = button->GetComponent<foundation::PresentsView_Drevik>();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->isUnlock, k == 0);

@@ -13,8 +13,10 @@ void CollectBalanceTrigger::OnTriggerEnter(engine::Collider& other) {
     Player_Zumbrel* player = RealParticipantOf(other);
     const Base_Zumbrel* base = point->mainBase.Get();
     if (!player || !base || base->owner.Get() != player) return;
+    int32_t amount = point->money;
     point->CollectAmount();
     point->UpdateBalanceViewVisibility();
+    if (amount > 0) collected.Invoke(amount);
 }
 
 }  // namespace zumbrel
