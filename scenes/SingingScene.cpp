@@ -11,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh3D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +45,8 @@
 #include "singing_mode/relay/TriggerValidator.h"
 #include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/save/SaveLoadManager.h"
+#include "singing_mode/shops/SaleStoreSystem.h"
+#include "singing_mode/shops/StoreTriggerEvent.h"
 #include "singing_mode/spawning/AutoSpawnZone.h"
 #include "singing_mode/spawning/ConveyorManager.h"
 #include "singing_mode/spawning/UpgradableSpawner.h"
@@ -98,6 +102,7 @@ const MusicStage kStages[] = {{{0, 0, -18}, {10, 4, 8}}, {{-26, 0, 12}, {10, 4, 
 constexpr int kPresents = 7;
 const Vector2 kPresentSize{120, 56};
 constexpr float kPresentStep = 64;  // pixels between present buttons, downwards from the top right
+const Vector3 kSaleStoreAt{9, 0, -3};  // the sale booth, right of the start
 const Vector3 kBillboardAt{4.5f, 0, 4};  // beside the own belt, ahead of the start
 const Color kStageColor{0.62f, 0.5f, 0.78f, 1};
 const Color kBeltColor{0.22f, 0.23f, 0.27f, 1};
@@ -212,6 +217,53 @@ void BuildMusicStage(World& world, const MusicStage& stage, const singing::Music
         e->intervals = s.intervals;
         e->intervalOffsetBeats = s.intervalOffsetBeats;
     }
+}
+
+// One row of the sale store's list: name, size, price and its sell button.
+singing::SaleItemData* MakeSaleRow(World& world, engine::Transform* parent) {
+    engine::RectTransform* rect = ui::MakeRect(world, "Row", parent, ui::Placement::At({0.5f, 1}, {400, 44}));
+    rect->gameObject()->AddComponent<engine::Image>()->color = {1, 1, 1, 0.08f};
+    auto* row = rect->gameObject()->AddComponent<singing::SaleItemData>();
+    row->IconImage = ui::MakeImage(world, "Icon", rect->transform(), ui::Placement::At({0, 0.5f}, {36, 36}, {24, 0}), Color::White());
+    row->NameText = ui::MakeText(world, "Name", rect->transform(), ui::Placement::At({0, 0.5f}, {150, 40}, {120, 0}), "", 20);
+    row->ItemSizeText = ui::MakeText(world, "Size", rect->transform(), ui::Placement::At({0.5f, 0.5f}, {90, 40}, {20, 0}), "", 18);
+    row->PriceText = ui::MakeText(world, "Price", rect->transform(), ui::Placement::At({1, 0.5f}, {70, 40}, {-120, 0}), "", 20);
+    row->SellButton = ui::MakeButton(world, "Sell", rect->transform(), ui::Placement::At({1, 0.5f}, {70, 36}, {-40, 0}), "Sell", 20);
+    return row;
+}
+
+void BuildSaleStore(World& world, engine::Transform* hud) {
+    GameObject* booth = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Sale Store");
+    booth->transform()->SetPosition(kSaleStoreAt + Vector3{0, 0.6f, 0});
+    booth->transform()->SetLocalScale({2, 1.2f, 1.2f});
+    booth->GetComponent<engine::MeshRenderer>()->material().color = {0.85f, 0.65f, 0.25f, 1};
+    GameObject* area = world.CreateGameObject("Sale Store Area");
+    area->transform()->SetPosition(kSaleStoreAt + Vector3{0, 0, -2});
+    area->layer = SingingLayers::kProp;
+    auto* trigger = area->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({3, 2, 2.5f});
+    trigger->SetCenter({0, 1, 0});
+    area->AddComponent<singing::StoreTriggerEvent>();
+    area->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kPlayer;
+
+    GameObject* storeObject = world.CreateGameObject("SaleStoreSystem", hud);
+    engine::Image* panel = ui::MakeImage(world, "SaleStorePanel", storeObject->transform(),
+                                         ui::Placement::At({0.5f, 0.5f}, {440, 380}, {-120, 40}), {0.13f, 0.15f, 0.22f, 0.92f});
+    engine::RectTransform* list = ui::MakeRect(world, "Rows", panel->transform(), ui::Placement::At({0.5f, 1}, {400, 250}, {0, -20}));
+    auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 4;
+    layout->childControlHeight = false;
+    engine::Text* totalText = ui::MakeText(world, "Total", panel->transform(), ui::Placement::At({0, 0}, {200, 50}, {110, 40}), "0", 28);
+    engine::Button* sellAll = ui::MakeButton(world, "SellAll", panel->transform(), ui::Placement::At({1, 0}, {150, 50}, {-90, 40}),
+                                             "Sell all", 24);
+    auto* store = storeObject->AddComponent<singing::SaleStoreSystem>();
+    store->_storePanel = panel->gameObject();
+    store->_itemParent = list->transform();
+    store->_itemPrefab = MakeSaleRow;
+    store->_allPriceText = totalText;
+    store->_sellAllButton = sellAll;
+    panel->gameObject()->SetActive(false);
 }
 
 engine::RectTransform* ScreenRoot(World& world, const char* name, int sortingOrder) {
@@ -335,6 +387,8 @@ void BuildSingingScene(World& world) {
     garden->AddComponent<singing::AutoSpawnZone>()->itemsCount = catalog.rivalGarden.itemsCount;
 
     for (const Walkway& w : kWalkways) BuildWalkway(world, w);
+
+    BuildSaleStore(world, hud->transform());
 
     // The billboard by the belt: countdowns to the next legendary and mythical egg.
     GameObject* board = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Billboard");

@@ -35,8 +35,8 @@ constexpr float kStickRange = 80;
 constexpr float kKnobSize = 90;
 constexpr float kButtonSize = 120;
 const Color kPanel{0, 0, 0, 0.35f};
-constexpr float kWalletIcon = 46;  // icon size and row height of the wallet panel
-constexpr float kWalletRow = 52;
+constexpr float kWalletIcon = 42;  // icon size and row height of the wallet panel
+constexpr float kWalletRow = 46;
 const Color kButton{1, 1, 1, 0.8f};
 
 // An element anchored at a point of its parent (anchor and pivot both there), `offset` away from it.
@@ -124,7 +124,7 @@ ZumbrelHud BuildZumbrelHud(engine::World& world, zumbrel::InputsManager_Zumbrel*
     if (input) input->_mobileController = hud.controls;
 
     // The wallet, top left: each number beside the icon of what it counts.
-    engine::RectTransform* wallet = Element(world, "Wallet", canvas, {0, 1}, {20, -20}, {360, 170});
+    engine::RectTransform* wallet = Element(world, "Wallet", canvas, {0, 1}, {20, -20}, {360, 150});
     wallet->gameObject()->AddComponent<engine::Image>()->color = kPanel;
     hud.money = WalletRow(world, wallet->transform(), "Money", "coin", 0, "$0", 46);
     hud.diamonds = WalletRow(world, wallet->transform(), "Diamonds", "diamond", 1, "0", 38);

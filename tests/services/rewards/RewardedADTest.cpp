@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "hub_character/Player.h"
 #include "services/rewards/RewardInteraction.h"
 #include "services/rewards/RewardedAD.h"
 #include "services/rewards/RewardedAdSet.h"
+#include "services/rewards/ShowRewardAdTrigger.h"
 #include "tests/services/AdHarness.h"
 #include "tests/services/rewards/FakeRewardTargets.h"
 #include "tests/support/TestWorld.h"
@@ -199,4 +202,33 @@ TEST(RewardInteractionTest, UsableOnlyAtARivalBaseAndHandsItsBaseOver) {
     ASSERT_TRUE(RewardedAD::KnownInstance());
     EXPECT_EQ(RewardedAD::KnownInstance()->base_zumbrel.Get(), rival);
     EXPECT_EQ(RewardedAD::KnownInstance()->rewardId, "open_laserWall");
+}
+
+// A reward volume of the hub asks for its ad when the real player walks in, never for a bot or
+// anything untagged.
+TEST(ShowRewardAdTriggerTest, OnlyTheRealPlayerWalkingInAsksForTheAd) {
+    testing_support::TestWorld tw;
+    tw->CreateGameObject("RewardedAD")->AddComponent<RewardedAD>();
+    auto* volume = tw->CreateGameObject("RewardVolume")->AddComponent<services::ShowRewardAdTrigger>();
+    volume->id = "99";
+    auto walker = [&](const char* name, const char* tag, bool real) {
+        GameObject* root = tw->CreateGameObject(name);
+        root->tag = tag;
+        root->AddComponent<hub::Player>()->thisRealPlayer = real;
+        GameObject* body = tw->CreateGameObject("Body", root->transform());
+        body->tag = tag;
+        return body->AddComponent<BoxCollider>();
+    };
+    BoxCollider* bot = walker("Bot", "Player", false);
+    BoxCollider* crate = walker("Crate", "Untagged", true);
+    BoxCollider* real = walker("Player", "Player", true);
+    tw.Frames(1);
+    RewardedAD* rewarded = RewardedAD::KnownInstance();
+    ASSERT_TRUE(rewarded);
+
+    volume->OnTriggerEnter(*bot);
+    volume->OnTriggerEnter(*crate);
+    EXPECT_EQ(rewarded->rewardId, "");
+    volume->OnTriggerEnter(*real);
+    EXPECT_EQ(rewarded->rewardId, "99");
 }
