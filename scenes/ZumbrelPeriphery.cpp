@@ -31,6 +31,7 @@
 #include "zumbrel_mode/gifts/PresentsManager.h"
 #include "zumbrel_mode/gifts/PresentsView.h"
 #include "zumbrel_mode/gifts/RewardAction.h"
+#include "zumbrel_mode/promo/GoToURL.h"
 
 namespace scenes {
 namespace {
@@ -43,8 +44,13 @@ using ui::Placement;
 // The gift chain, card 0 first.
 const char* const kGiftCreatures[] = {"pebblewump", "snoodle_pot", "grimbles", "crumblenook",
                                       "wobbleroot", "tinderpaw",   "lanternuk", "sprockleback"};
-// The gift button: under the index button, top left (its box's top-left corner from the screen's).
+// The gift button: under the index button, top left (its box's top-left corner from the screen's);
+// the cross-promotion button beside it.
 const Vector2 kGiftButtonCorner{20, -315};
+const Vector2 kPromoButtonCorner{180, -315};
+// The advertised app (our own, fictional).
+constexpr const char* kPromoId = "sky_tumble";
+constexpr const char* kPromoPackage = "com.zumbrelgames.skytumble";
 const Vector2 kHudButtonSize{150, 70};
 const Vector2 kGiftPanel{1500, 820};
 const Vector2 kCardSize{300, 260};
@@ -154,6 +160,25 @@ ZumbrelPeriphery BuildZumbrelPeriphery(engine::World& world, const std::vector<z
         PlayClick();
         foundation::PageManager_Zumbrel::OpenPage(page);
     });
+
+    // ---- the cross-promotion button with its reward marker ------------------------------------------
+    engine::Button* promo = ui::MakeButton(world, "CrossPromoButton", places.hudCanvas,
+                                           {{0, 1}, {0, 1}, {0, 1}, kPromoButtonCorner, kHudButtonSize},
+                                           ui::Localized(texts, "crossPromo"), 22, {0.45f, 0.8f, 1, 1});
+    auto* link = promo->gameObject()->AddComponent<zumbrel::GoToURL>();
+    link->id = kPromoId;
+    link->_package = kPromoPackage;
+    engine::Image* marker = ui::MakeImage(world, "RewardMarker", promo->transform(),
+                                          {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {70, 30}}, {0.9f, 0.2f, 0.25f, 1});
+    marker->raycastTarget = false;
+    ui::MakeText(world, "Label", marker->transform(), Placement::Fill(), "+50 \U0001F602", 18);
+    link->_offObject = marker->gameObject();
+    engine::Ref<zumbrel::GoToURL> linkRef = link;
+    promo->onClick.AddListener([linkRef] {
+        PlayClick();
+        if (zumbrel::GoToURL* l = linkRef.Get()) l->Action();
+    });
+    out.promo = link;
 
     // ---- the reward zones ---------------------------------------------------------------------------
     for (const Zone& zone : kZones) {

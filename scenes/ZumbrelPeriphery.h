@@ -20,6 +20,7 @@ class MoneyRewardView;
 
 namespace zumbrel {
 class Base_Zumbrel;
+class GoToURL;
 class PresentsManager;
 class RewardAction;
 }  // namespace zumbrel
@@ -37,6 +38,7 @@ struct ZumbrelPeriphery {
     zumbrel::PresentsManager* presents = nullptr;
     std::vector<zumbrel::RewardAction*> zones;
     foundation::MoneyRewardView* coinPopup = nullptr;
+    zumbrel::GoToURL* promo = nullptr;  // the cross-promotion button
 };
 
 // The coin popup over the middle of `canvas` (1280 x 720 design), empty until its first gain.

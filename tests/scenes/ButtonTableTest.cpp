@@ -21,8 +21,9 @@
 
 namespace {
 
-// The scenes the table covers: the start scene and the playable modes.
-const int kScenes[] = {1, 15, 16};
+// The scenes the table covers: the start scene, the hub character's test ground and the playable
+// modes.
+const int kScenes[] = {1, 2, 15, 16};
 
 // (scene, control) -> "x y", as the table lists them.
 using Table = std::map<std::pair<int, std::string>, std::string>;
