@@ -45,6 +45,7 @@
 #include "singing_mode/relay/TriggerValidator.h"
 #include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/save/SaveLoadManager.h"
+#include "singing_mode/shops/MissingItemShop.h"
 #include "singing_mode/shops/SaleStoreSystem.h"
 #include "singing_mode/shops/StoreTriggerEvent.h"
 #include "singing_mode/spawning/AutoSpawnZone.h"
@@ -102,6 +103,7 @@ const MusicStage kStages[] = {{{0, 0, -18}, {10, 4, 8}}, {{-26, 0, 12}, {10, 4, 
 constexpr int kPresents = 7;
 const Vector2 kPresentSize{120, 56};
 constexpr float kPresentStep = 64;  // pixels between present buttons, downwards from the top right
+const Vector3 kMissedShopAt{3.5f, 0, 17};  // at the own belt's end
 const Vector3 kSaleStoreAt{9, 0, -3};  // the sale booth, right of the start
 const Vector3 kBillboardAt{4.5f, 0, 4};  // beside the own belt, ahead of the start
 const Color kStageColor{0.62f, 0.5f, 0.78f, 1};
@@ -123,7 +125,8 @@ GameObject* Solid(World& world, const char* name, const Vector3& centre, const V
 }
 
 // A belt of eggs along +z at `x`: spawner at its start, conveyor to its end.
-void BuildEggBelt(World& world, const char* name, float x, const singing::BeltSettings& settings, bool rival) {
+singing::ConveyorManager* BuildEggBelt(World& world, const char* name, float x, const singing::BeltSettings& settings,
+                                       bool rival) {
     float length = L::kBeltEndZ - L::kBeltStartZ;
     GameObject* belt = Solid(world, name, {x, 0.05f, (L::kBeltStartZ + L::kBeltEndZ) * 0.5f}, {1.4f, 0.1f, length},
                              rival ? kRivalBeltColor : kBeltColor, SingingLayers::kProp);
@@ -141,6 +144,49 @@ void BuildEggBelt(World& world, const char* name, float x, const singing::BeltSe
     spawner->spawnRate = settings.spawnRate;
     spawner->_nowEnemy = rival;
     conveyor->_spawner = spawner;
+    return conveyor;
+}
+
+// A card of the missed-egg shop: the egg's colour, its seconds left, and the claim button.
+singing::MissingItemData* MakeMissedCard(World& world, engine::Transform* parent) {
+    engine::RectTransform* rect = ui::MakeRect(world, "Card", parent, ui::Placement::At({0.5f, 1}, {110, 130}));
+    rect->gameObject()->AddComponent<engine::Image>()->color = {1, 1, 1, 0.1f};
+    auto* card = rect->gameObject()->AddComponent<singing::MissingItemData>();
+    card->IconBackground = ui::MakeImage(world, "Variant", rect->transform(), ui::Placement::At({0.5f, 1}, {70, 70}, {0, -45}), Color::White());
+    card->IconImage = ui::MakeImage(world, "Icon", rect->transform(), ui::Placement::At({0.5f, 1}, {56, 56}, {0, -45}), Color::White());
+    card->TimerText = ui::MakeText(world, "Timer", rect->transform(), ui::Placement::At({0.5f, 0}, {100, 30}, {0, 45}), "10s", 20);
+    card->Button = ui::MakeButton(world, "Claim", rect->transform(), ui::Placement::At({0.5f, 0}, {96, 30}, {0, 16}), "Free", 18);
+    return card;
+}
+
+singing::MissingItemShop* BuildMissedEggShop(World& world, engine::Transform* hud) {
+    GameObject* area = world.CreateGameObject("Missed Egg Shop Area");
+    area->transform()->SetPosition(kMissedShopAt);
+    area->layer = SingingLayers::kProp;
+    auto* trigger = area->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({3, 2, 3});
+    trigger->SetCenter({0, 1, 0});
+    area->AddComponent<singing::MissingShopTriggerEvent>();
+    area->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kPlayer;
+    GameObject* sign = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Missed Egg Shop");
+    sign->transform()->SetPosition(kMissedShopAt + Vector3{1.8f, 0.8f, 0});
+    sign->transform()->SetLocalScale({0.4f, 1.6f, 2.4f});
+    sign->GetComponent<engine::MeshRenderer>()->material().color = {0.35f, 0.7f, 0.75f, 1};
+
+    GameObject* shopObject = world.CreateGameObject("MissingItemShop", hud);
+    engine::Image* panel = ui::MakeImage(world, "MissedEggPanel", shopObject->transform(),
+                                         ui::Placement::At({0.5f, 0.5f}, {600, 170}, {0, 160}), {0.13f, 0.15f, 0.22f, 0.92f});
+    engine::RectTransform* cards = ui::MakeRect(world, "Cards", panel->transform(), ui::Placement::Fill(10));
+    auto* layout = cards->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 6;
+    layout->childControlWidth = false;
+    auto* shop = shopObject->AddComponent<singing::MissingItemShop>();
+    shop->_missingItemPrefab = MakeMissedCard;
+    shop->_parent = cards->transform();
+    shop->_shopPanel = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+    return shop;
 }
 
 void BuildWalkway(World& world, const Walkway& w) {
@@ -370,7 +416,8 @@ void BuildSingingScene(World& world) {
 
     // The world: the plot, both belts, the rival garden, the walkways and the props.
     Solid(world, "Plot", kPlotCentre + Vector3{0, kPlotSize.y * 0.5f, 0}, kPlotSize, kPlotColor, SingingLayers::kPlot);
-    BuildEggBelt(world, "Egg Belt", L::kOwnBeltX, catalog.ownBelt, false);
+    singing::ConveyorManager* ownBelt = BuildEggBelt(world, "Egg Belt", L::kOwnBeltX, catalog.ownBelt, false);
+    ownBelt->_missingItemShop = BuildMissedEggShop(world, hud->transform());
     BuildEggBelt(world, "Rival Egg Belt", L::kRivalBeltX, catalog.rivalBelt, true);
 
     GameObject* garden = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Rival Garden");
