@@ -5,7 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/controls/OnScreenButton.h"
 #include "foundation/creature_kit/DataInitialization_Zumbrel.h"
 #include "foundation/creature_kit/Settings_Zumbrel.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr float kGravity = 20.0f;  // m/s²: the characters' jumps feel snappy, not floaty
 const engine::Vector3 kPlayerSpawn{0, 0, 0};
 constexpr int kBotCount = 8;  // each gets a base of its own
+const engine::Vector2 kAutoClimbCorner{-340, 200};  // the button's lower right corner from the screen's
 const engine::Vector3 kGroundSize{120, 1, 120};
 // Whoever runs off the ground's edge falls into the death zone, a slab under the whole world (three
 // times the ground each way), and is returned to the spawn.
@@ -83,7 +86,11 @@ void BuildZumbrelScene(engine::World& world) {
     player.player->combat->_buttonAttack = hud.attack->gameObject();
     prefabs::BuildItemHotbar(world, hud.canvas->transform(), player.player);
     // The ladder side: panel, auto-climb button and the coins of the climb, for the tower.
-    prefabs::AddClimbing(world, player, hud.canvas->transform(), foundation::TextCatalog::LoadResource("texts/climb"));
+    prefabs::ClimbKit climb =
+        prefabs::AddClimbing(world, player, hud.canvas->transform(), foundation::TextCatalog::LoadResource("texts/climb"));
+    // Here the merge control sits above the use button: auto-climb goes left of the attack button.
+    if (climb.autoClimbButton)
+        if (auto* rect = climb.autoClimbButton->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(kAutoClimbCorner);
     kit.settings->_playerCharacteristics = player.player->GetComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     // The touch controls make room for the kit's pages as its own HUD does.
     kit.settingsPage->_closeAndOpenObject.emplace_back(hud.controls);

@@ -144,7 +144,7 @@ DrevikHud BuildDrevikHud(World& world, engine::Transform* hud, const foundation:
     });
 
     // The height bar, top centre.
-    out.heightBar = ui::MakeSlider(world, "HeightBar", hud, Placement::At({0.5f, 1}, {420, 28}, {0, -30}), 0, 1);
+    out.heightBar = ui::MakeSlider(world, "HeightBar", hud, Placement::At({0.5f, 1}, {300, 28}, {-40, -30}), 0, 1);
     out.heightBar->interactable = false;
 
     // The presents, left side.
@@ -161,7 +161,7 @@ DrevikHud BuildDrevikHud(World& world, engine::Transform* hud, const foundation:
     out.wingsButton->onClick.AddListener([] { foundation::PageManager_Zumbrel::OpenPageByName("WingsShop"); });
     const char* keys[] = {"drevik_Tower1", "drevik_Tower2"};
     for (size_t i = 0; i < levels.size(); ++i) {
-        engine::Button* b = HudButton(world, "LevelButton", hud, {1, 1}, {-150, -180 - float(i) * 80}, {220, 70},
+        engine::Button* b = HudButton(world, "LevelButton", hud, {1, 1}, {-260, -20 - float(i) * 80}, {220, 70},
                                       ui::Localized(texts, keys[i % 2]), 22);
         auto* level = b->gameObject()->AddComponent<minigames::Drevik_GoToLevel>();
         level->sceneIndex = levels[i].first;

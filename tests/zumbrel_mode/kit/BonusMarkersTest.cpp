@@ -60,13 +60,13 @@ TEST(BonusMarkersTest, StrengthShowsItsCountdownFromEachGrantAndALaterScenesMark
     tw->RegisterScene(1, "Next", [](engine::World&) {});
     tw->OpenScene(1);
     tw->BeginBuild();
-    auto* second = tw->CreateGameObject("Session")->AddComponent<SessionInfo>();
+    engine::Ref<SessionInfo> second = tw->CreateGameObject("Session")->AddComponent<SessionInfo>();
     Markers next = MakeMarkers(tw.world());
     tw->EndBuild();
     SessionInfo::instance->UseMarkers({nullptr, nullptr, nullptr, nullptr, next.strength, next.timer});
     tw.Frames(2);
     EXPECT_EQ(SessionInfo::instance.Get(), session);
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<SessionInfo>(second)));
+    EXPECT_FALSE(second.IsAlive()) << "the scene's own copy gives way";
     EXPECT_TRUE(next.strength->activeSelf());
     EXPECT_TRUE(session->IsStrengthActive());
 }
