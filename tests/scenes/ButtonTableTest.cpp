@@ -17,13 +17,28 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
+#include "singing_mode/shops/MissingItemShop.h"
+#include "singing_mode/shops/SaleStoreSystem.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 // The scenes the table covers: the start scene, the hub character's test ground and the playable
 // modes.
-const int kScenes[] = {1, 2, 15, 16};
+const int kScenes[] = {1, 2, 15, 16, 21};
+
+// The singing mode's shop panels fill with rows later: one sale row and one missed-egg card, built
+// by the scene's own row builders into open panels, show where the first of each stands.
+void ShowFirstShopRows(testing_support::TestWorld& tw) {
+    for (auto* store : tw->FindObjectsOfType<singing::SaleStoreSystem>(true)) {
+        if (auto* panel = store->_storePanel.Get()) panel->SetActive(true);
+        if (store->_itemPrefab && store->_itemParent) store->_itemPrefab(tw.world(), store->_itemParent.Get());
+    }
+    for (auto* shop : tw->FindObjectsOfType<singing::MissingItemShop>(true)) {
+        if (auto* panel = shop->_shopPanel.Get()) panel->SetActive(true);
+        if (shop->_missingItemPrefab && shop->_parent) shop->_missingItemPrefab(tw.world(), shop->_parent.Get());
+    }
+}
 
 // (scene, control) -> "x y", as the table lists them.
 using Table = std::map<std::pair<int, std::string>, std::string>;
@@ -60,6 +75,7 @@ Table PlacedControls() {
         YG::YG2::StartUp(tw.world());
         scenes::RegisterGameScenes(tw.world());
         EXPECT_TRUE(tw->OpenScene(scene));
+        if (scene == 21) ShowFirstShopRows(tw);
         tw.Step(0.5f);
         for (engine::Selectable* control : tw->FindObjectsOfType<engine::Selectable>(true)) {
             auto* rect = control->gameObject()->GetComponent<engine::RectTransform>();

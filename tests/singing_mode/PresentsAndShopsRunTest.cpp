@@ -1,0 +1,82 @@
+// The singing mode's presents and shops played by the real program: a headless run from the boot
+// scene on a record with two creatures in the bar, driven by
+// tests/singing_mode/e2e/presents_and_shops.input (the start scene's singing button, presents 1
+// and 2), then the record and the analytics journal it left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "engine/platform/Json.h"
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "foundation/save/SaveJsonReader.h"
+#include "foundation/save/SaveJsonWriter.h"
+#include "foundation/save/SavesYG.h"
+#include "singing_mode/kit/SingingCatalog.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kScript =
+    std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "singing_mode" / "e2e" / "presents_and_shops.input";
+
+// A record whose singing bar holds the first two creature templates, each at size 3.
+bool WriteTwoBarCreatures(const testing_support::TempFolder& dir) {
+    singing::SingingCatalog catalog = singing::SingingCatalog::Load();
+    if (catalog.creatures.size() < 2) return false;
+    YG::SavesYG saves;
+    saves.SaveInt("Zumbrels", 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto& creature = *catalog.creatures[size_t(i)];
+        const std::string p = "Zumbrel_" + std::to_string(i);
+        saves.SaveInt(p + "_Id", creature.data.Id);
+        saves.SaveString(p + "_UniqueId", "00000000-0000-4000-8000-00000000000" + std::to_string(i + 1));
+        saves.SaveInt(p + "_Rarity", int32_t(creature.rarity));
+        saves.SaveInt(p + "_Variant", 0);
+        saves.SaveInt(p + "_Income", creature.data.Income);
+        saves.SaveFloat(p + "_Size", 3);
+        saves.SaveInt(p + "_HasSpawned", 0);
+    }
+    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
+    return store && store->SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(saves));
+}
+
+TEST(PresentsAndShopsRunTest, TheStartScenesButtonLeadsToTwoPresentsWhoseEggsReachTheBar) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(WriteTwoBarCreatures(dir));
+    const std::string log = dir.File("stderr.txt");
+    const std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 0 --seconds 70 --seed 3 --input \"" +
+                                kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
+    const int status = std::system(command.c_str());
+    const std::string output = testing_support::ReadFileBytes(log);
+    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    std::vector<std::string> events;
+    std::ifstream journal(dir.File("analytics.jsonl"));
+    for (std::string line; std::getline(journal, line);)
+        if (auto json = engine::json::Parse(line); json && json->value("type", "") == "event") events.push_back(json->value("name", ""));
+    for (const char* name : {"Game_SingsZumbrel", "GetFreeEgg_0_SingsZumbrel", "GetFreeEgg_1_SingsZumbrel"})
+        EXPECT_NE(std::find(events.begin(), events.end(), name), events.end()) << name << "\n" << output;
+
+    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
+    ASSERT_TRUE(store);
+    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
+    ASSERT_TRUE(json) << output;
+    YG::SavesYG saved;
+    YG::SaveReadReport report;
+    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    // Each present's egg went into the bar; the creatures and the wallet are as they were.
+    EXPECT_EQ(saved.LoadInt("Zumbrels"), 2) << output;
+    ASSERT_EQ(saved.LoadInt("Eggs"), 2) << output;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(saved.LoadInt("Egg_" + std::to_string(i) + "_HasSpawned"), 0) << i;
+    EXPECT_NE(saved.LoadString("Egg_0_UniqueId"), saved.LoadString("Egg_1_UniqueId"));
+    EXPECT_EQ(saved.playerData.balanceSingsZumbrel, 2500) << output;
+}
+
+}  // namespace
