@@ -9,6 +9,7 @@
 namespace foundation {
 
 void PresentView::Start() {
+    if (!_button) _button = GetComponent<engine::Button>();
     if (engine::Button* button = _button.Get())
         button->onClick.AddListener([self = engine::Ref<PresentView>(this)] {
             if (PresentView* view = self.Get()) view->Action();
@@ -16,7 +17,7 @@ void PresentView::Start() {
 }
 
 void PresentView::Action() {
-    if (!isUnlock) return;
+    if (!isUnlock || (canAsk && !canAsk())) return;
     if (auto* ads = services::FindInScene<services::IRewardedAd>(world()))
         ads->MyRewardAdvShow(rewardId);
     else

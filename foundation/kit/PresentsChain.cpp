@@ -30,16 +30,22 @@ void PresentsChain::GetPresent(int id) {
         GrantPresent(id);
         present->Used();
         if (id + 1 < length) {
-            if (PresentView* next = allPresents[size_t(id + 1)].Get())
+            if (PresentView* next = allPresents[size_t(id + 1)].Get()) {
                 next->Unlock();
-            else
+                NextUnlocked(id + 1);
+            } else {
                 engine::Log::Error(fmt::format("Next present at index {} is null!", id + 1), this);
+            }
         } else {
             engine::Log::Info(fmt::format("All presents unlocked! Last id: {}", id), this);
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Error in GetPresent: ") + e.what(), this);
     }
+}
+
+bool PresentsChain::IsPresentAvailable(int id) const {
+    return id >= 0 && id < GetPresentsCount() && allPresents[size_t(id)];
 }
 
 bool PresentsChain::TryGetPresent(int id) {

@@ -22,8 +22,11 @@ public:
     void GetPresent(int id);
     // The same checks, then GetPresent; false (logged) when a check fails.
     bool TryGetPresent(int id);
+    // An entry exists at `id`.
+    bool IsPresentAvailable(int id) const;
+    int GetPresentsCount() const { return int(allPresents.size()); }
     // Diagnostics: logs every empty entry, then the array's length.
-    void ValidatePresentsArray() const;
+    virtual void ValidatePresentsArray() const;
     // "AllPresents: {0} items, Null entries: {1}".
     std::string GetDebugInfo() const;
 
@@ -36,6 +39,8 @@ protected:
     // The mode's grant of present `id` (coins, a case, ...); an id the mode has nothing for logs
     // a warning there. The chain goes on either way.
     virtual void GrantPresent(int id) = 0;
+    // Present `id` was just unlocked by the grant of the one before.
+    virtual void NextUnlocked(int id) {}
 };
 
 }  // namespace foundation

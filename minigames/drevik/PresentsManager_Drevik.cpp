@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "foundation/creature_kit/PresentsView_Drevik.h"
-#include "foundation/save/YG2.h"
 #include "minigames/drevik/PetCaseManager.h"
 #include "minigames/pets/PetsInventory.h"
 
@@ -18,7 +16,7 @@ void PresentsManager_Drevik::OnDestroy() {
 
 void PresentsManager_Drevik::Start() {
     for (const auto& present : allPresents)
-        if (foundation::PresentsView_Drevik* view = present.Get()) view->canAsk = &PresentsManager_Drevik::CanOpenFreeCase;
+        if (foundation::PresentView* view = present.Get()) view->canAsk = &PresentsManager_Drevik::CanOpenFreeCase;
 }
 
 bool PresentsManager_Drevik::CanOpenFreeCase() {
@@ -27,24 +25,7 @@ bool PresentsManager_Drevik::CanOpenFreeCase() {
     return !PetsInventory::CheckInventoryFull();
 }
 
-bool PresentsManager_Drevik::IsPresentAvailable(int id) const {
-    return id >= 0 && id < GetPresentsCount() && allPresents[size_t(id)];
-}
-
-void PresentsManager_Drevik::GetPresent(int id) {
-    if (allPresents.empty()) {
-        engine::Log::Error("AllPresents array is not initialized or empty!", this);
-        return;
-    }
-    if (id < 0 || id >= GetPresentsCount()) {
-        engine::Log::Error(fmt::format("Invalid present id: {0}. Array length: {1}", id, GetPresentsCount()), this);
-        return;
-    }
-    if (!allPresents[size_t(id)]) {
-        engine::Log::Error(fmt::format("Present at index {0} is null!", id), this);
-        return;
-    }
-    YG::YG2::MetricaSend("GetFreeEgg_" + std::to_string(id));
+void PresentsManager_Drevik::GrantPresent(int id) {
     const PetCollectionPtr* cases[] = {&petCollection1, &petCollection2, &petCollection3};
     if (id <= 2) {
         if (*cases[id])
@@ -54,34 +35,10 @@ void PresentsManager_Drevik::GetPresent(int id) {
     } else {
         engine::Log::Warning(fmt::format("Unknown present id: {0}", id), this);
     }
-    allPresents[size_t(id)]->Used();
-    if (id + 1 < GetPresentsCount()) {
-        if (foundation::PresentsView_Drevik* next = allPresents[size_t(id + 1)].Get()) {
-            next->Unlock();
-            engine::Log::Info(fmt::format("Unlocked next present with id: {0}", id + 1), this);
-        } else {
-            engine::Log::Error(fmt::format("Next present at index {0} is null!", id + 1), this);
-        }
-    } else {
-        engine::Log::Info(fmt::format("All presents unlocked! Last id: {0}", id), this);
-    }
 }
 
-bool PresentsManager_Drevik::TryGetPresent(int id) {
-    if (allPresents.empty()) {
-        engine::Log::Error("AllPresents array is not initialized!", this);
-        return false;
-    }
-    if (id < 0 || id >= GetPresentsCount()) {
-        engine::Log::Error(fmt::format("Invalid present id: {0}", id), this);
-        return false;
-    }
-    if (!allPresents[size_t(id)]) {
-        engine::Log::Error(fmt::format("Present at index {0} is null!", id), this);
-        return false;
-    }
-    GetPresent(id);
-    return true;
+void PresentsManager_Drevik::NextUnlocked(int id) {
+    engine::Log::Info(fmt::format("Unlocked next present with id: {0}", id), this);
 }
 
 void PresentsManager_Drevik::ValidatePresentsArray() const {
@@ -99,12 +56,6 @@ void PresentsManager_Drevik::ValidatePresentsArray() const {
         engine::Log::Error(fmt::format("Found {0} null presents in array!", missing), this);
     else
         engine::Log::Info(fmt::format("Presents array validated successfully. Length: {0}", allPresents.size()), this);
-}
-
-std::string PresentsManager_Drevik::GetDebugInfo() const {
-    int missing = 0;
-    for (const auto& p : allPresents) missing += p ? 0 : 1;
-    return fmt::format("AllPresents: {0} items, Null entries: {1}", allPresents.size(), missing);
 }
 
 }  // namespace minigames

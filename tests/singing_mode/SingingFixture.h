@@ -99,6 +99,7 @@ protected:
     }
     // The next start of the scene: a new loader and bar over the stored entries (the old ones go).
     void Reload() {
+        auto slotPrefab = bar->slotPrefab;
         tw->Destroy(loader->gameObject());
         tw->Destroy(bar->gameObject());
         for (auto* slot : bar->GetSlots()) tw->Destroy(slot->gameObject());
@@ -107,7 +108,6 @@ protected:
         tw.Frames(1);
         tw->BeginBuild();
         engine::GameObject* barObject = tw->CreateGameObject("Bar");
-        auto slotPrefab = bar->slotPrefab;
         bar = barObject->AddComponent<InventorySystem>();
         bar->slotPrefab = slotPrefab;
         engine::GameObject* loaderObject = tw->CreateGameObject("LoadInitializer");

@@ -104,7 +104,7 @@ TEST_F(SpawnerTest, QueuesAreBoundedAndNoSpawnTakesADestroyedEgg) {
         arrived.push_back(e);
     }
     tw.Frames(1);
-    EXPECT_EQ(spawner->QueuedCount(arrived[0]->GetItemID()), 3u);
+    EXPECT_EQ(spawner->QueuedCount(arrived[4]->GetItemID()), 3u);
 
     // The oldest queued egg is stolen (destroyed) before the next spawn.
     std::string id = arrived[4]->GetItemID();

@@ -151,9 +151,10 @@ TEST_F(ZonesTest, ADestroyZoneShowsItsPriceAndRemovesItsObjectForNothing) {
     zone->ActivateZone(*player->transform());
     EXPECT_EQ(zone->_display->_titleText->text(), "250");
     int before = YG::YG2::saves.playerData.balanceSingsZumbrel;
+    engine::Ref<engine::GameObject> rockRef(rock);
     zone->_display->Click();
     tw.Frames(1);
-    EXPECT_TRUE(rock->isDestroying() || !tw->Find("Rock"));
+    EXPECT_FALSE(rockRef);
     EXPECT_EQ(YG::YG2::saves.playerData.balanceSingsZumbrel, before);
 }
 
