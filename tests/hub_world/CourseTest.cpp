@@ -97,7 +97,9 @@ protected:
         manager->_timerView = timerObject->AddComponent<foundation::MessageView>();
         best = tw->CreateGameObject("Best")->AddComponent<engine::Text>();
         manager->_bestTimeResult = best;
-        clothes = tw->CreateGameObject("Clothes")->AddComponent<FakeClothes>();
+        if (!clothes) clothes = tw->CreateGameObject("Clothes")->AddComponent<FakeClothes>();
+        clothes->owned.clear();
+        clothes->granted.clear();
         for (int i = 0; i < count; ++i) {
             engine::GameObject* point = tw->CreateGameObject("Checkpoint");
             point->transform()->SetPosition({0, 0, 10.0f * static_cast<float>(i + 1)});
