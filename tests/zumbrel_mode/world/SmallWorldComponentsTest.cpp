@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "tests/zumbrel_mode/ZumbrelModeFixture.h"
 #include "zumbrel_mode/world/DistanceActivator.h"
+#include "zumbrel_mode/world/FixCameraPoint.h"
 #include "zumbrel_mode/world/PageOpenTrigger.h"
+#include "zumbrel_mode/world/TabController.h"
 
 namespace zumbrel_test {
 namespace {
@@ -32,6 +34,32 @@ TEST(DistanceActivatorTest, TheTargetFollowsTheWatchersDistanceFromTheFirstTimeI
         tw.Frames(1);
         EXPECT_EQ(target->activeSelf(), s.targetOn);
     }
+}
+
+TEST(FixCameraPointTest, ThePointFollowsHorizontallyAndKeepsItsHeight) {
+    testing_support::TestWorld tw;
+    tw->BeginBuild();
+    engine::GameObject* followed = tw->CreateGameObject("Followed");
+    auto* fix = tw->CreateGameObject("Point")->AddComponent<zumbrel::FixCameraPoint>();
+    tw->EndBuild();
+    fix->transform()->SetPosition({0, 4, 0});
+    fix->_point = followed->transform();
+    followed->transform()->SetPosition({3, -7, 5});
+    tw.Frames(1);
+    EXPECT_EQ(fix->transform()->GetPosition(), (Vector3{3, 4, 5}));
+}
+
+TEST(TabControllerTest, ATabGoesToItsSiblingIndex) {
+    testing_support::TestWorld tw;
+    engine::GameObject* bar = tw->CreateGameObject("Tabs");
+    std::vector<engine::GameObject*> tabs;
+    for (int i = 0; i < 3; ++i) tabs.push_back(tw->CreateGameObject("Tab", bar->transform()));
+    auto* controller = bar->AddComponent<zumbrel::TabController>();
+    controller->tabCount = 2;
+    controller->SetTabFront(tabs[0]);
+    EXPECT_EQ(tabs[0]->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(bar->transform()->GetChild(2), tabs[0]->transform());
+    controller->SetTabFront(nullptr);
 }
 
 class OpenTriggerTest : public ZumbrelModeTest {
