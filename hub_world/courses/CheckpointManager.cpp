@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/kit/MessageView.h"
 #include "foundation/kit/PageManager.h"
+#include "foundation/kit/SceneIndex.h"
 #include "foundation/kit/UISound.h"
 #include "foundation/save/YG2.h"
 #include "foundation/texts/TextUtility.h"
@@ -74,6 +76,10 @@ void CheckpointManager::_SetCheckpoint(Checkpoint& checkpoint) {
     currentCheckpoint = &checkpoint;
     UpdateProgressionView(checkpoint);
 }
+
+void CheckpointManager::GoHome() { world().LoadScene(scenes::ToInt(scenes::SceneIndex::Hub)); }
+
+void CheckpointManager::Continue() { GoHome(); }
 
 void CheckpointManager::InitializationSliders() {
     if (engine::Slider* slider = _slider.Get()) slider->SetMaxValue(static_cast<float>(checkpoints.size()));

@@ -101,6 +101,10 @@ public:
     // The finish arch: acts once per load.
     void StopTimer();
 
+    // The reward panel's two buttons: both go back to the hub.
+    void GoHome();
+    void Continue();
+
     void InitializationSliders();
     void UpdateProgressionView(const Checkpoint& checkpoint);
     void PanelUpdate(float currentTimer, float bestTime);

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/kit/MessageView.h"
@@ -275,6 +276,17 @@ TEST(CheckpointManagerTest, AnOutOfRangeLevelIsReportedAndNothingIsWrittenPastTh
     manager->StopTimer();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "difficlityId 3"));
     EXPECT_EQ(YG::YG2::saves.playerData.pogoLvls, (std::array<bool, 3>{}));
+}
+
+TEST(CheckpointManagerTest, BothPanelButtonsGoBackToTheHub) {
+    for (auto button : {&CheckpointManager::GoHome, &CheckpointManager::Continue}) {
+        testing_support::TestWorld tw;
+        tw->RegisterScene(2, "Hub", [](engine::World&) {});
+        CheckpointManager* manager = tw->CreateGameObject("CheckpointManager")->AddComponent<CheckpointManager>();
+        (manager->*button)();
+        tw.Frames(1);
+        EXPECT_EQ(tw->activeSceneIndex(), 2);
+    }
 }
 
 TEST(LeaderboardTest, RefusesTimesOfZeroOrLessAndIsSilentWhenSwitchedOff) {
