@@ -32,6 +32,7 @@
 #include "singing_mode/inventory/InventorySystem.h"
 #include "singing_mode/kit/SingingCatalog.h"
 #include "singing_mode/kit/PresentsManager_SingsZumbrel.h"
+#include "singing_mode/labels/WorldUIManager.h"
 #include "singing_mode/kit/SingingLayers.h"
 #include "singing_mode/kit/SingingMusic.h"
 #include "singing_mode/kit/ValueSystem_SingsZumbrel.h"
@@ -229,6 +230,8 @@ void BuildProp(World& world, const Prop& p, engine::Transform* buttons) {
     prop->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kHammer;
 }
 
+void Signpost(GameObject* target, std::string text, float height);
+
 void BuildMusicStage(World& world, const MusicStage& stage, const singing::MusicZonePart& part, double bpm) {
     GameObject* zone = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, part.name.c_str());
     zone->transform()->SetPosition(stage.centre + Vector3{0, 0.03f, 0});
@@ -243,6 +246,7 @@ void BuildMusicStage(World& world, const MusicStage& stage, const singing::Music
     container->zoneBpm = bpm;
     container->cycleLengthBeats = part.cycleBeats;
     zone->AddComponent<singing::TriggerValidator>()->validLayers = (1u << SingingLayers::kPlayer) | (1u << SingingLayers::kZumbrel);
+    Signpost(zone, part.name, 2.5f);
     if (part.loop) {
         GameObject* loop = world.CreateGameObject(part.name + " Loop", zone->transform());
         auto* e = loop->AddComponent<singing::SoundEmitter>();
@@ -310,6 +314,24 @@ void BuildSaleStore(World& world, engine::Transform* hud) {
     store->_allPriceText = totalText;
     store->_sellAllButton = sellAll;
     panel->gameObject()->SetActive(false);
+}
+
+// A signpost label over `target`, shown while the player is near.
+void Signpost(GameObject* target, std::string text, float height) {
+    auto* label = target->AddComponent<singing::WorldObjectUI>();
+    label->displayText = std::move(text);
+    label->uiOffset = {0, height, 0};
+}
+
+singing::UIDisplayController* MakeSignLabel(World& world, engine::Transform* parent) {
+    GameObject* go = world.CreateGameObject("Sign Label", parent);
+    auto* text = go->AddComponent<engine::TextMesh3D>();
+    text->size = 0.45f;
+    text->outlineWidth = 0.2f;
+    text->faceCamera = false;
+    auto* label = go->AddComponent<singing::UIDisplayController>();
+    label->textField = text;
+    return label;
 }
 
 engine::RectTransform* ScreenRoot(World& world, const char* name, int sortingOrder) {
@@ -436,6 +458,13 @@ void BuildSingingScene(World& world) {
     for (const Walkway& w : kWalkways) BuildWalkway(world, w);
 
     BuildSaleStore(world, hud->transform());
+
+    // Signposts: the stages' and the shops' names appear within 5 m.
+    auto* labels = world.CreateGameObject("WorldUIManager")->AddComponent<singing::WorldUIManager>();
+    labels->player = player.root->transform();
+    labels->infoDisplayPrefab = MakeSignLabel;
+    if (GameObject* booth = world.Find("Sale Store")) Signpost(booth, "Sale store", 1.2f);
+    if (GameObject* missed = world.Find("Missed Egg Shop")) Signpost(missed, "Missed eggs", 1.4f);
 
     // The billboard by the belt: countdowns to the next legendary and mythical egg.
     GameObject* board = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Billboard");

@@ -1,5 +1,7 @@
 #include "foundation/save/YG2.h"
 
+#include <fmt/format.h>
+
 #include "services/telemetry/AnalyticsManager.h"
 
 #include "engine/core/GameObject.h"
@@ -120,6 +122,15 @@ int64_t YG2::ServerTime() {
 
 void YG2::MetricaSend(const std::string& eventName) {
     if (auto manager = services::AnalyticsManager::Instance()) manager->SendEvent(eventName);
+}
+
+void YG2::SetLeaderboard(const std::string& board, float seconds) {
+    if (!leaderboardsEnabled) return;
+    if (!(seconds > 0)) {
+        engine::Log::Warning(fmt::format("[YG2] Leaderboard \"{}\" refuses the time {}", board, seconds));
+        return;
+    }
+    engine::Log::Info(fmt::format("[YG2] Leaderboard \"{}\" posted {} s", board, seconds));
 }
 
 }  // namespace YG

@@ -84,6 +84,12 @@ public:
     // analytics queue, or are dropped when the scene has none.
     static void MetricaSend(const std::string& eventName);
 
+    // The platform's leaderboards, a local stand-in: each post of a time in seconds is logged with
+    // its board. A time of 0 or less is refused, and nothing happens while leaderboards are off
+    // (the platform switched them off or the player is not signed in).
+    static inline bool leaderboardsEnabled = true;
+    static void SetLeaderboard(const std::string& board, float seconds);
+
     // The platform's server time in milliseconds: whole wall-clock Unix seconds times 1000, so
     // rewards counted by day move on across runs. 0 when the world has no clock.
     static int64_t ServerTime();
