@@ -64,7 +64,8 @@ struct ZumbrelBaseMeasures {
 };
 
 // Physics layers of the laser walls: a locked base's walls stop everyone but the real player at
-// his own base (bots keep out by the navigation obstacles).
+// his own base (his own layer, kRealPlayerLayer, passes them); bots route around them by the
+// navigation obstacles and are stopped by them as well.
 inline constexpr int kLaserWallLayer = 24;
 inline constexpr int kOwnLaserWallLayer = 25;
 

@@ -35,11 +35,19 @@
 #include "zumbrel_mode/creatures/Carry.h"
 
 namespace scenes::prefabs {
+
+void SetParticipantLayer(engine::GameObject* root, bool real) {
+    engine::Layers::SetLayerName(kPlayerLayer, zumbrel::Combat_Zumbrel::kPlayerLayer);
+    engine::Layers::SetLayerName(kRealPlayerLayer, zumbrel::Combat_Zumbrel::kRealPlayerLayer);
+    root->layer = real ? kRealPlayerLayer : kPlayerLayer;
+}
+
 namespace {
 
 // ---- values of the prefabs ------------------------------------------------------------------------
 constexpr float kMaxFallSpeed = -30.0f;     // m/s
 constexpr float kGroundReach = 0.15f;       // metres below the feet that still count as ground
+constexpr float kBotGroundReach = 0.3f;     // the same for a bot: its agent walks up to 0.1 m over the ground
 constexpr float kWalkStepSeconds = 0.5f;
 constexpr float kCameraDistance = 8.0f;     // metres, the distance controller's default zoom
 constexpr int kCameraPriority = 20;
@@ -97,8 +105,7 @@ engine::AnimatorControllerPtr CharacterAnimator() {
 // animator, a ragdoll and a sound source.
 zumbrel::Player_Zumbrel* AddParticipant(engine::GameObject* root, bool real) {
     root->tag = "Player";
-    engine::Layers::SetLayerName(kPlayerLayer, zumbrel::Combat_Zumbrel::kPlayerLayer);
-    root->layer = kPlayerLayer;
+    SetParticipantLayer(root, real);
     root->AddComponent<zumbrel::PlayerCharacteristic_Zumbrel>();
     root->AddComponent<zumbrel::PlayerState_Zumbrel>()->canMove = true;
     root->AddComponent<zumbrel::PlayerMovement_Zumbrel>();
@@ -201,7 +208,8 @@ zumbrel::Player_Zumbrel* BuildZumbrelBot(engine::World& world, engine::Vector3 p
     agent->stoppingDistance = kBotStoppingDistance;
     agent->radius = 0.4f;
     agent->height = 1.8f;
-    root->AddComponent<zumbrel::NPCController_Zumbrel>();
+    // Its ground sphere (the agent's radius less 0.05) reaches kBotGroundReach below the feet.
+    root->AddComponent<zumbrel::NPCController_Zumbrel>()->_grondYOffset = -(agent->radius - 0.05f - kBotGroundReach);
     world.EndBuild();
     return player;
 }

@@ -26,8 +26,14 @@ class Player_Zumbrel;
 
 namespace scenes::prefabs {
 
-// The participants' layer ("Player"): melee hits and the bots' reach test look at it.
+// The participants' layers: the bots are on "Player", the real player on "RealPlayer", a layer of
+// his own, so that his own laser walls let him through and still stop every bot. Melee hits and
+// the bots' reach test look at both (Combat_Zumbrel::ParticipantsMask).
 inline constexpr int kPlayerLayer = 8;
+inline constexpr int kRealPlayerLayer = 27;
+
+// Puts a participant's root on its layer: the real player's own, or the bots' shared one.
+void SetParticipantLayer(engine::GameObject* root, bool real);
 
 struct ZumbrelPlayerSettings {
     engine::Vector3 position{0, 0, 0};  // feet, metres

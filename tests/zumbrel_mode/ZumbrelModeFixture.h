@@ -23,6 +23,7 @@
 #include "foundation/texts/TextCatalog.h"
 #include "foundation/texts/UTF_Zumbrel.h"
 #include "scenes/ZumbrelPrefabs.h"
+#include "scenes/prefabs/ZumbrelPlayer.h"
 #include "tests/support/TestWorld.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/base/ZumbrelPoint.h"
@@ -158,6 +159,7 @@ private:
     Player_Zumbrel* MakeParticipant(engine::World& w, const char* name, bool real, const Vector3& at) {
         engine::GameObject* go = w.CreateGameObject(name);
         go->tag = "Player";
+        scenes::prefabs::SetParticipantLayer(go, real);
         go->transform()->SetPosition(at);
         auto* controller = go->AddComponent<engine::CharacterController>();
         controller->SetCenter({0, 1, 0});

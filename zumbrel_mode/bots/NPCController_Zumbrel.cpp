@@ -7,7 +7,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -56,7 +55,7 @@ void NPCController_Zumbrel::Awake() {
     if (!_playerState) _playerState = GetComponent<PlayerState_Zumbrel>();
     if (!_agent) _agent = GetComponent<engine::NavMeshAgent>();
     if (!_combatNPC_holder) _combatNPC_holder = GetComponent<CombatNPC_Holder>();
-    if (_groundLayer == 0) _groundLayer = ~engine::Layers::GetMask({Combat_Zumbrel::kPlayerLayer});
+    if (_groundLayer == 0) _groundLayer = ~Combat_Zumbrel::ParticipantsMask();
     if (Player_Zumbrel* p = _player.Get()) {
         p->npcController = this;
         if (engine::NavMeshAgent* agent = _agent.Get()) p->agent = agent;

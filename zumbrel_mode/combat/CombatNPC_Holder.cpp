@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -17,7 +16,7 @@ namespace zumbrel {
 
 void CombatNPC_Holder::Awake() {
     if (!_player) _player = GetComponent<Player_Zumbrel>();
-    if (playerLayerMask == 0) playerLayerMask = engine::Layers::GetMask({Combat_Zumbrel::kPlayerLayer});
+    if (playerLayerMask == 0) playerLayerMask = Combat_Zumbrel::ParticipantsMask();
 }
 
 void CombatNPC_Holder::Start() { StartCoroutine(AttackLoop()); }

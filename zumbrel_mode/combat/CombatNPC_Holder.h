@@ -26,7 +26,7 @@ public:
     float minDelay = 10;     // shortest wait between checks, seconds
     float maxDelay = 20;     // longest wait between checks, seconds
     float attackRadius = 3;  // metres of the test for someone near
-    uint32_t playerLayerMask = 0;  // the participants' layers; 0: the layer "Player"
+    uint32_t playerLayerMask = 0;  // the participants' layers; 0: "Player" and "RealPlayer"
     engine::Ref<Player_Zumbrel> _player;          // the bot, taken from the object when created
     engine::Ref<engine::GameObject> _weapon;      // shown while swinging
 

@@ -24,11 +24,13 @@ constexpr size_t kMaxHits = 64;  // colliders one hit looks at
 
 }  // namespace
 
+uint32_t Combat_Zumbrel::ParticipantsMask() { return engine::Layers::GetMask({kPlayerLayer, kRealPlayerLayer}); }
+
 void Combat_Zumbrel::Awake() {
     if (!player) player = GetComponent<Player_Zumbrel>();
     if (!_audioSource) _audioSource = GetComponent<engine::AudioSource>();
     attackButton_ = engine::Input::Button(kAttackButton);
-    playerMask_ = engine::Layers::GetMask({kPlayerLayer});
+    playerMask_ = ParticipantsMask();
     if (Player_Zumbrel* p = player.Get()) {
         if (!p->combat) p->combat = this;
         if (auto* animator = p->GetComponent<engine::Animator>()) {

@@ -26,7 +26,10 @@ public:
     static constexpr float ATTACK_RADIUS = 3.0f;  // metres around the attacker
     static constexpr float PUSH_FORCE = 10.0f;    // asked of the push (which applies its own impulse)
     static constexpr const char* kAttackButton = "Attack";     // the on-screen button's virtual button
-    static constexpr const char* kPlayerLayer = "Player";      // the participants' layer
+    static constexpr const char* kPlayerLayer = "Player";          // the bots' layer
+    static constexpr const char* kRealPlayerLayer = "RealPlayer";  // the real player's own layer
+    // Both participants' layers: whom a hit and a bot's reach test look for.
+    static uint32_t ParticipantsMask();
     static constexpr const char* kHitEvent = "AttackAction";   // the swing's animation event
 
     engine::Ref<Player_Zumbrel> player;          // the attacker (the object's own when unset)

@@ -176,6 +176,25 @@ TEST_F(BaseLockTest, ABotsLockedWallsStopTheRealPlayerButHisOwnDoNot) {
     EXPECT_LT(player->transform()->GetPosition().z, 3);
 }
 
+TEST_F(BaseLockTest, TheRealPlayersLockedWallsStopABotAtTheOpening) {
+    withBot = true;
+    Build();
+    base->LockBase(15, true);
+    tw.Frames(2);
+    Walk(bot, {0, 0, 10});
+    auto* controller = bot->GetComponent<engine::CharacterController>();
+    for (int i = 0; i < 120; ++i) {
+        controller->Move({0, 0, -0.1f});
+        tw.Frames(1);
+    }
+    EXPECT_GT(bot->transform()->GetPosition().z, 7);
+    // Once the lock runs out the bot walks in.
+    tw.Step(15);
+    ASSERT_FALSE(base->isLocked);
+    Walk(bot, {0, 0, 2});
+    EXPECT_LT(bot->transform()->GetPosition().z, 3);
+}
+
 TEST_F(BaseLockTest, ANewVisitContinuesTheCountdownExactlyWhereTheTimeAwayLeavesIt) {
     Build();
     // Start of the visit, then a 60 s lock 10 s in, left 10 s later with about 50 s to go.

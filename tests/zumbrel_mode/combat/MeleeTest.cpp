@@ -93,6 +93,17 @@ TEST_F(MeleeTest, ACarrierCannotSwingAndAHitCarrierDropsTheCreature) {
     EXPECT_FALSE(thief->GetComponent<zumbrel::Carry>()->IsCarrying());
 }
 
+// The real player has a layer of his own; a bot's reach test and its hit still find him.
+TEST_F(MeleeTest, ABotSeesTheRealPlayerNearAndItsHitKnocksHimDown) {
+    BuildStage();
+    Player_Zumbrel* b = StillBot({1.5f, 0, 0});
+    EXPECT_TRUE(b->GetComponent<zumbrel::CombatNPC_Holder>()->HasOtherPlayersNearby());
+    tw.log().Clear();
+    b->combat->AttackAction();
+    EXPECT_EQ(tw.log().Count(LogLevel::Info, "PUSH!"), 1) << tw.log().Dump();
+    EXPECT_TRUE(Down(rig.player));
+}
+
 TEST_F(MeleeTest, ABotSwingsOnAboutAThirdOfItsChecksOnlyWithSomeoneNear) {
     BuildStage();
     rig.player->transform()->SetPosition({30, 0, 30});
