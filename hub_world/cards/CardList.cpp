@@ -1,0 +1,70 @@
+#include "hub_world/cards/CardList.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "foundation/texts/TextCatalog.h"
+
+namespace hub {
+namespace {
+
+bool ReadTriple(const nlohmann::json& value, foundation::LanguageDirectory& out) {
+    if (!value.is_object()) return false;
+    for (const char* key : {"ru", "en", "tr"})
+        if (!value.contains(key) || !value[key].is_string()) return false;
+    out = {value["ru"].get<std::string>(), value["en"].get<std::string>(), value["tr"].get<std::string>()};
+    return true;
+}
+
+}  // namespace
+
+CardList CardList::LoadText(std::string_view json, std::string_view sourceName) {
+    CardList list;
+    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_array()) {
+        engine::Log::Error("Card list " + std::string(sourceName) + " is not a JSON array: no cards");
+        return list;
+    }
+    for (size_t i = 0; i < root.size(); ++i) {
+        const nlohmann::json& entry = root[i];
+        Card card;
+        foundation::LanguageDirectory part;
+        const bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
+                        entry["id"].get<long long>() == static_cast<long long>(i) && entry.contains("name") &&
+                        ReadTriple(entry["name"], card.cardName) && entry.contains("part") &&
+                        ReadTriple(entry["part"], part) && entry.contains("maxAmount") &&
+                        entry["maxAmount"].is_number_integer() && entry.contains("icon") && entry["icon"].is_string();
+        if (!ok) {
+            engine::Log::Error("Card list " + std::string(sourceName) + ": entry " + std::to_string(i) +
+                               " is broken or its id is not " + std::to_string(i) + "; the list ends before it");
+            break;
+        }
+        card.id = static_cast<int>(i);
+        card.maxAmount = entry["maxAmount"].get<int>();
+        card.icon = entry["icon"].get<std::string>();
+        list.cards.push_back(std::move(card));
+        list.partNames.push_back(std::move(part));
+    }
+    return list;
+}
+
+CardList CardList::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Card list " + file.string() + " cannot be read: no cards");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str(), file.string());
+}
+
+CardList CardList::LoadDefault() {
+    return Load(foundation::TextCatalog::DefaultDataDirectory() / "cards" / "cards.json");
+}
+
+}  // namespace hub
