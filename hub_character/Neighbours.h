@@ -85,6 +85,15 @@ public:
     virtual void SecondAttack() = 0;
 };
 
+// A mob of the killer mode (Enemy), reached through its Entity.
+class IEnemy {
+public:
+    virtual ~IEnemy() = default;
+    virtual void HurtDamage(float damage) = 0;
+    // `killer` is the attacker, or null for fire.
+    virtual void Death(class Player* killer) = 0;
+};
+
 // The scene's one implementation of I, or null (a search: call it on events, not every frame).
 template <class I>
 I* FindNeighbour(const engine::World& world) {

@@ -21,6 +21,8 @@
 #include "foundation/kit/PlayerCharacteristic.h"
 #include "foundation/texts/TextCatalog.h"
 #include "hub_character/ControllerManager.h"
+#include "hub_character/Entity.h"
+#include "hub_character/Health.h"
 #include "hub_character/InputsManager.h"
 #include "hub_character/Player.h"
 #include "hub_character/PlayerController.h"
@@ -100,9 +102,9 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("HubCharacter");
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1.0f / 3.0f);
     for (const char* b : {"isGrounded", "isWalking", "isRunning", "isLadder", "isPushed", "isDancing", "isCombat",
-                          "isParachute", "GoParachute"})
+                          "isParachute", "GoParachute", "isDeath"})
         c->AddBool(b);
-    for (const char* t : {"JumpInWalking", "JumpInAir", "goLadder", "Push"}) c->AddTrigger(t);
+    for (const char* t : {"JumpInWalking", "JumpInAir", "goLadder", "Push", "Death"}) c->AddTrigger(t);
     c->AddState("Idle", 1, true);
     c->AddState("Walk", 1, true);
     c->AddState("Run", 0.6f, true);
@@ -150,6 +152,13 @@ hub::Player* AddCharacter(GameObject* root, bool real) {
     root->AddComponent<engine::AudioSource>()->playOnAwake = false;
     auto* player = root->AddComponent<hub::Player>();
     player->thisRealPlayer = real;
+    auto* entity = root->AddComponent<hub::Entity>();
+    entity->player = player;
+    entity->_playerState = root->GetComponent<hub::PlayerState>();
+    auto* health = root->AddComponent<hub::Health>();
+    health->entity = entity;
+    health->_audioSource = root->GetComponent<engine::AudioSource>();
+    player->health = health;
     return player;
 }
 
