@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <utility>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 
 namespace engine::json {
 
@@ -195,6 +201,20 @@ bool TryGet(const Json& value, std::string& out) {
     if (!value.is_string()) return false;
     out = value.get<std::string>();
     return true;
+}
+
+std::optional<Json> ReadFile(const std::filesystem::path& file, std::string_view tag) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(fmt::format("{}Cannot read {}", tag, file.string()));
+        return std::nullopt;
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    std::string error;
+    std::optional<Json> root = Parse(content.str(), &error);
+    if (!root) Log::Error(fmt::format("{}{} does not parse ({})", tag, file.string(), error));
+    return root;
 }
 
 }  // namespace engine::json

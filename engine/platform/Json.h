@@ -4,6 +4,8 @@
 // a missing, null or mistyped member.
 #pragma once
 
+#include <filesystem>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,9 @@ constexpr int kMaxParseDepth = 256;
 // A number too large for a double (1e400) reads as null, so a tolerant read of its member keeps
 // the default while the rest of the text still counts.
 std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+// A data file read and parsed whole; an unreadable or unparsable file logs an error starting with
+// `tag` and naming the file, and gives none.
+std::optional<Json> ReadFile(const std::filesystem::path& file, std::string_view tag);
 
 // A float stored as the double nearest its shortest decimal form, so it is written as "0.1".
 Json FromFloat(float value);

@@ -17,19 +17,7 @@ namespace json = engine::json;
 
 constexpr const char* kTag = "[Progression] ";
 
-std::optional<Json> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Log::Error(fmt::format("{}Cannot read {}", kTag, file.string()));
-        return std::nullopt;
-    }
-    std::stringstream content;
-    content << in.rdbuf();
-    std::string error;
-    std::optional<Json> root = json::Parse(content.str(), &error);
-    if (!root) engine::Log::Error(fmt::format("{}{} does not parse ({})", kTag, file.string(), error));
-    return root;
-}
+std::optional<Json> ReadFile(const std::filesystem::path& file) { return json::ReadFile(file, kTag); }
 
 // The list under `key`, or none with an error.
 const Json* List(const Json& root, const char* key, std::string_view source) {
