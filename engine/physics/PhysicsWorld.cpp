@@ -57,9 +57,12 @@ float Volume(const ColliderGeometry& g) {
     return 0;
 }
 
+// Within a hundredth of a millimetre and about a tenth of a degree. The rotations are worked out
+// in single precision from transforms that turn every frame, so the same pose comes out a few
+// units of the last place apart: a closer test would rebuild a turning body's shape each frame.
 bool NearPose(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
-           std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-9f;
+           std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-6f;
 }
 
 // A compound child's pose relative to the body's centre of mass.
