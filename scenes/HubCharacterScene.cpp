@@ -31,6 +31,7 @@
 #include "hub_character/vehicles/LinePoints.h"
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
+#include "scenes/HubWorldRewards.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -255,6 +256,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubVehiclePickups(world, actors);
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
     BuildHubServices(world, kit.hud, figure);
+    BuildHubDailyReward(world, kit);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;
