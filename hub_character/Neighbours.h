@@ -94,6 +94,14 @@ public:
     virtual void Death(class Player* killer) = 0;
 };
 
+// Something the real player's weapon breaks a point at a time (a lucky block, a root): each hit of
+// the weapon gives every such collider's object in reach Damage(1).
+class IWeaponHitTarget {
+public:
+    virtual ~IWeaponHitTarget() = default;
+    virtual void Damage(int amount) = 0;
+};
+
 // The scene's one implementation of I, or null (a search: call it on events, not every frame).
 template <class I>
 I* FindNeighbour(const engine::World& world) {
