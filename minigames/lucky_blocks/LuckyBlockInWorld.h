@@ -30,7 +30,7 @@ namespace minigames {
 
 class LuckyBlockZone;
 
-class LuckyBlockInWorld : public engine::Behaviour, public hub::IWeaponHitTarget {
+class LuckyBlockInWorld : public engine::Behaviour, public hub::ILuckyBlock {
 public:
     static constexpr const char* kLayerName = "LuckyBlock";
     static constexpr int kRollSteps = 8;

@@ -19,7 +19,7 @@ class TextMesh3D;
 
 namespace minigames {
 
-class RootInWorld : public engine::Behaviour, public hub::IWeaponHitTarget {
+class RootInWorld : public engine::Behaviour, public hub::ILuckyBlock {
 public:
     engine::Ref<LuckyBlockZone> zone;
     engine::Ref<engine::TextMesh3D> _healthDisplay;
