@@ -95,6 +95,8 @@ void RegisterGameScenes(engine::World& world) {
                         BuildColourPlatformsScene);
     world.RegisterScene(ToInt(SceneIndex::LuckyBlocks), kNames[ToInt(SceneIndex::LuckyBlocks)], BuildLuckyBlocksScene);
     world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
+    world.RegisterScene(ToInt(SceneIndex::ZumbrelCompetition), kNames[ToInt(SceneIndex::ZumbrelCompetition)],
+                        BuildZumbrelCompetitionScene);
 }
 
 }  // namespace scenes
