@@ -104,7 +104,14 @@ void StealZumbrelCompetition::Update() {
 }
 
 void StealZumbrelCompetition::UpdateTimerDisplay() {
-    if (engine::Text* t = timerText.Get()) t->SetText(FormatTime(currentTime));
+    engine::Text* t = timerText.Get();
+    if (!t) return;
+    // The text changes once a second; the frames between leave it as it is.
+    const int wholeSeconds = int(std::floor(std::max(currentTime, 0.0f)));
+    if (wholeSeconds == shownSeconds_ && shownText_.Get() == t) return;
+    shownSeconds_ = wholeSeconds;
+    shownText_ = t;
+    t->SetText(FormatTime(currentTime));
 }
 
 void StealZumbrelCompetition::StartTimer() {

@@ -88,6 +88,8 @@ public:
 
 private:
     engine::Input* input_ = nullptr;
+    int shownSeconds_ = -1;                 // whole seconds the countdown text shows
+    engine::Ref<engine::Text> shownText_;  // the text that shows them
 };
 
 }  // namespace zumbrel
