@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,18 @@ YG::SavesYG StoredRecord(const std::filesystem::path& folder) {
         EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
     }
     return saved;
+}
+
+int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string& name) {
+    std::ifstream in(journal);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        auto record = engine::json::Parse(line);
+        if (record && record->is_object() && engine::json::ReadString(*record, "type", "") == "event" &&
+            engine::json::ReadString(*record, "name", "") == name)
+            ++n;
+    }
+    return n;
 }
 
 }  // namespace testing_support
