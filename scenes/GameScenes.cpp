@@ -9,6 +9,7 @@
 #include "foundation/save/YG2Initializer.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
+#include "scenes/CourseScene.h"
 #include "scenes/DrevikScene.h"
 #include "scenes/HubCharacterScene.h"
 #include "scenes/SceneKit.h"
@@ -87,6 +88,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Drevik), kNames[ToInt(SceneIndex::Drevik)], BuildDrevikScene);
     world.RegisterScene(ToInt(SceneIndex::DrevikTall), kNames[ToInt(SceneIndex::DrevikTall)], BuildDrevikTallScene);
     world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
+    RegisterCourseScenes(world);
 }
 
 }  // namespace scenes
