@@ -1,3 +1,4 @@
+#include "hub_character/Neighbours.h"
 #include "hub_world/hazards/CourseHazards.h"
 
 #include "engine/core/GameObject.h"

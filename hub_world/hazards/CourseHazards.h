@@ -8,13 +8,6 @@
 
 namespace hub {
 
-// The football as a fall volume returns it (a collider tagged "BallEntity").
-class IBallEntity {
-public:
-    virtual ~IBallEntity() = default;
-    virtual void TeleportToSpawn() = 0;
-};
-
 // Whether the touching collider's object is on the layer "Entity".
 bool OnEntityLayer(const engine::Collider& other);
 

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "hub_character/ControllerManager.h"
 #include "hub_character/Entity.h"
+#include "hub_character/Neighbours.h"
 #include "hub_character/Player.h"
 #include "hub_character/PlayerMovement.h"
 #include "hub_world/hazards/CourseHazards.h"
@@ -175,6 +176,7 @@ TEST_F(HazardTest, WaterTakesThePlayerOffTheVehicleTheVoidKeepsItAndSendsToSpawn
 
 class FakeBall final : public engine::Behaviour, public hub::IBallEntity {
 public:
+    void PushBall(Vector3) override {}
     void TeleportToSpawn() override { ++returned; }
     int returned = 0;
 };
