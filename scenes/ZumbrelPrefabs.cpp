@@ -257,22 +257,34 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
     base->_secondDirectory = texts.Get("second");
     base->_laserWallBlocked = texts.Get("laserWallBlocked");
     // The base's own trigger: where the real player counts as being at home.
-    TriggerBox(root, {2 * M::halfWidth, M::wallHeight, 2 * M::halfDepth}, {0, M::wallHeight * 0.5f, 0});
+    TriggerBox(root, {2 * M::halfWidth, M::roomHeight, 2 * M::halfDepth}, {0, M::roomHeight * 0.5f, 0});
 
-    // Walls: back, two sides, and the front on both sides of the opening.
+    // Walls, higher than any jump: back, left, the front on both sides of the opening with a
+    // lintel over it, and the right wall with the deck's doorway at the ramp's top.
     const float t = 0.5f;
     SolidBox(world, at, "Back Wall", {0, 0, -M::halfDepth}, {2 * M::halfWidth, M::wallHeight, t});
     SolidBox(world, at, "Left Wall", {-M::halfWidth, 0, 0}, {t, M::wallHeight, 2 * M::halfDepth});
-    SolidBox(world, at, "Right Wall", {M::halfWidth, 0, 0}, {t, M::wallHeight, 2 * M::halfDepth});
+    SolidBox(world, at, "Right Wall", {M::halfWidth, 0, 0}, {t, M::floorHeight, 2 * M::halfDepth});
+    const float upper = M::wallHeight - M::floorHeight;
+    const float behindDoor = M::doorZ - M::doorHalf + M::halfDepth;  // from the back wall to the doorway
+    const float beforeDoor = M::halfDepth - (M::doorZ + M::doorHalf);  // from the doorway to the front
+    SolidBox(world, at, "Right Wall Back", {M::halfWidth, M::floorHeight, -M::halfDepth + behindDoor * 0.5f},
+             {t, upper, behindDoor});
+    SolidBox(world, at, "Right Wall Front", {M::halfWidth, M::floorHeight, M::halfDepth - beforeDoor * 0.5f},
+             {t, upper, beforeDoor});
+    SolidBox(world, at, "Door Lintel", {M::halfWidth, M::floorHeight + M::openingHeight, M::doorZ},
+             {t, upper - M::openingHeight, 2 * M::doorHalf});
     float frontPiece = M::halfWidth - M::openingHalf;
     SolidBox(world, at, "Front Wall L", {-(M::openingHalf + frontPiece * 0.5f), 0, M::halfDepth},
              {frontPiece, M::wallHeight, t});
     SolidBox(world, at, "Front Wall R", {M::openingHalf + frontPiece * 0.5f, 0, M::halfDepth},
              {frontPiece, M::wallHeight, t});
+    SolidBox(world, at, "Front Lintel", {0, M::openingHeight, M::halfDepth},
+             {2 * M::openingHalf, M::wallHeight - M::openingHeight, t});
 
     // Entrance: a creature of the owner passing the opening takes its slot.
     GameObject* entrance = Child(world, at, "Entrance", {0, 0, M::halfDepth - 1});
-    TriggerBox(entrance, {2 * M::openingHalf, M::wallHeight, 2}, {0, M::wallHeight * 0.5f, 0});
+    TriggerBox(entrance, {2 * M::openingHalf, M::roomHeight, 2}, {0, M::roomHeight * 0.5f, 0});
     entrance->AddComponent<zumbrel::ZumbrelEnterTrigger>()->owner = layout.owner;
     base->zumbrelEnterArea = entrance->transform();
 
@@ -282,19 +294,23 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
     GameObject* floor2 = Child(world, at, "Second Floor", {0, 0, 0});
     SolidBox(world, floor2->transform(), "Deck", {0, M::floorHeight - 0.4f, 0},
              {2 * M::halfWidth, 0.4f, 2 * M::halfDepth});
-    // The ramp climbs outside the right wall, from beside the entrance up to the deck's height at
-    // the back; from its top the deck is a step over the wall.
+    // The ramp climbs outside the right wall, from beside the entrance up to a landing at the
+    // deck's height at the back; from the landing the doorway leads onto the deck.
     constexpr float kRampLength = 10;
     float rampDegrees = std::asin(M::floorHeight / kRampLength) * engine::math::RAD2DEG;
     GameObject* ramp = SolidBox(world, floor2->transform(), "Ramp", {M::halfWidth + 1.5f, M::floorHeight * 0.5f - 0.2f, 0.5f},
                                 {2.5f, 0.4f, kRampLength});
     ramp->transform()->SetLocalEulerAngles({rampDegrees, 0, 0});
+    SolidBox(world, floor2->transform(), "Landing", {M::halfWidth + 1.5f, M::floorHeight - 0.4f, M::doorZ - 0.25f},
+             {2.5f, 0.4f, 2 * M::doorHalf + 0.5f});
     for (int i = 0; i < layout.upperSlots; ++i) {
         int id = layout.groundSlots + i;
         base->zumbrelPoints.push_back(
             BuildSlot(world, floor2->transform(), base, id, SlotPosition(i, M::floorHeight), false));
     }
     base->_2floor = floor2;
+    base->_2floorDoor = SolidBox(world, at, "Second Floor Door", {M::halfWidth, M::floorHeight, M::doorZ},
+                                 {t, M::openingHeight, 2 * M::doorHalf});
     base->_obstacle2FloorCollider =
         Obstacle(world, at, "Second Floor Obstacle", {M::halfWidth + 1.5f, 0, 5}, {2.5f, 2, 2});
 
@@ -308,15 +324,15 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
     Shape(world, lockPad->transform(), engine::PrimitiveType::Cube, "Mat", {0, 0.02f, 0}, {1.8f, 0.04f, 1.8f},
           kLockPadColor);
 
-    // Laser walls: across the front opening and across the top of the ramp.
-    base->laserWall = SolidBox(world, at, "Laser Wall", {0, 0, M::halfDepth}, {2 * M::openingHalf, M::wallHeight, 0.3f},
-                               kLaserColor);
-    base->laserWall2 = SolidBox(world, floor2->transform(), "Laser Wall 2", {M::halfWidth + 1.5f, M::floorHeight, -3.6f},
-                                {2.5f, M::wallHeight, 0.3f}, kLaserColor);
+    // Laser walls: filling the front opening and the deck's doorway, up to their lintels.
+    base->laserWall = SolidBox(world, at, "Laser Wall", {0, 0, M::halfDepth},
+                               {2 * M::openingHalf, M::openingHeight, 0.3f}, kLaserColor);
+    base->laserWall2 = SolidBox(world, floor2->transform(), "Laser Wall 2", {M::halfWidth, M::floorHeight, M::doorZ},
+                                {0.3f, M::openingHeight, 2 * M::doorHalf}, kLaserColor);
     base->_obstacleAICollider =
         Obstacle(world, at, "Laser Wall Obstacle", {0, 0, M::halfDepth}, {2 * M::openingHalf, 2, 1});
-    base->_obstacleAICollider2 =
-        Obstacle(world, at, "Laser Wall Obstacle 2", {M::halfWidth + 1.5f, M::floorHeight - 1, -3.6f}, {2.5f, 2, 1.5f});
+    base->_obstacleAICollider2 = Obstacle(world, at, "Laser Wall Obstacle 2", {M::halfWidth, M::floorHeight - 1, M::doorZ},
+                                          {1.5f, 2, 2 * M::doorHalf});
     bool ownWalls = layout.owner && layout.owner->thisRealPlayer;
     int wallLayer = ownWalls ? kOwnLaserWallLayer : kLaserWallLayer;
     engine::Layers::SetLayerName(kLaserWallLayer, "LaserWall");
@@ -333,10 +349,11 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
     // on a sign over the opening.
     bool own = layout.owner && layout.owner->thisRealPlayer;
     if (own)
-        for (const char* wallName : {"Back Wall", "Left Wall", "Right Wall", "Front Wall L", "Front Wall R"})
+        for (const char* wallName : {"Back Wall", "Left Wall", "Right Wall", "Right Wall Back", "Right Wall Front",
+                                     "Door Lintel", "Front Wall L", "Front Wall R", "Front Lintel", "Second Floor Door"})
             if (Transform* w = at->Find(std::string(wallName) + "/Mesh"))
                 w->gameObject()->GetComponent<engine::MeshRenderer>()->SetPropertyBlock(ColorBlock(kOwnWallColor));
-    GameObject* sign = Child(world, at, "Owner Sign", {0, M::wallHeight + 0.75f, M::halfDepth + 0.35f});
+    GameObject* sign = Child(world, at, "Owner Sign", {0, M::openingHeight + 0.9f, M::halfDepth + 0.35f});
     Shape(world, sign->transform(), engine::PrimitiveType::Cube, "Board", {0, 0, 0}, {2 * M::openingHalf + 1, 1.3f, 0.2f},
           own ? kOwnSignColor : kSignColor);
     auto* ownerSign = sign->AddComponent<zumbrel::BaseOwnerSign>();

@@ -62,8 +62,13 @@ struct ZumbrelBaseMeasures {
     static constexpr float halfWidth = 8;     // x
     static constexpr float halfDepth = 7;     // z
     static constexpr float openingHalf = 3;   // half width of the front opening
-    static constexpr float wallHeight = 3;
+    // Higher than the highest jump (10 m, a doubled jump) from the ramp's top outside.
+    static constexpr float wallHeight = 15;
     static constexpr float floorHeight = 4;   // the second floor's walking surface
+    static constexpr float openingHeight = 4; // the front opening and the deck's doorway, under lintels
+    static constexpr float doorZ = -5;        // centre of the deck's doorway in the right wall
+    static constexpr float doorHalf = 1.25f;  // half its width
+    static constexpr float roomHeight = 3;    // height of the base's own and entrance triggers
     static constexpr float slotSpacing = 4;   // between slot columns and rows
     static constexpr float padOffset = 2;     // a slot's pad lies this far towards the entrance
 };

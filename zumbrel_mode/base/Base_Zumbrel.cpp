@@ -106,6 +106,7 @@ void Base_Zumbrel::Update2Floor() {
         for (const engine::Ref<ZumbrelPoint>& ref : zumbrelPoints)
             if (ZumbrelPoint* point = ref.Get()) point->isUnlock = true;
     SetActive(_2floor, open);
+    SetActive(_2floorDoor, !open);
 }
 
 // ---- a bot's base -----------------------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::AudioSource> _audioSource;
     foundation::LanguageDirectory _laserWallBlocked;  // notice: the base is locked already
     engine::Ref<engine::GameObject> _2floor;
+    engine::Ref<engine::GameObject> _2floorDoor;  // fills the deck's doorway while the floor is closed
     engine::Ref<engine::NavMeshObstacle> _obstacle2FloorCollider;  // keeps bots off a closed floor
     bool playerInBase = false;  // the real player stands in its own base
 

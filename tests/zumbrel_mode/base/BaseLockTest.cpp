@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+#include <string>
+
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/render/TextMesh3D.h"
@@ -194,6 +198,68 @@ TEST_F(BaseLockTest, TheRealPlayersLockedWallsStopABotAtTheOpening) {
     Walk(bot, {0, 0, 2});
     EXPECT_LT(bot->transform()->GetPosition().z, 3);
 }
+
+// A bot tries to get into the real player's locked base by jumping as high as any participant can
+// (10 m: a doubled jump), pushing towards a point inside all the while. Every wall, the opening's
+// lintel and laser and the second floor's doorway keep it out, whether or not the floor is open.
+struct JumpInCase {
+    const char* name;
+    bool floorOpen;
+    Vector3 from, towards;
+};
+void PrintTo(const JumpInCase& c, std::ostream* os) { *os << c.name; }
+
+class BaseJumpInTest : public BaseLockTest, public ::testing::WithParamInterface<JumpInCase> {
+protected:
+    static constexpr float kRise = 10;     // metres
+    static constexpr float kGravity = 20;  // metres per second squared
+
+    void JumpTowards(Player_Zumbrel* who, const Vector3& target, float seconds) {
+        auto* controller = who->GetComponent<engine::CharacterController>();
+        const float takeOff = std::sqrt(2 * kGravity * kRise);
+        float vy = takeOff;
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            Vector3 at = who->transform()->GetPosition();
+            Vector3 step{target.x - at.x, 0, target.z - at.z};
+            if (float length = glm::length(step); length > 0.1f) step *= 0.1f / length;
+            controller->Move({step.x, vy / 60, step.z});
+            vy -= kGravity / 60;
+            if (controller->isGrounded() && vy < 0) vy = takeOff;
+            tw.Frames(1);
+        }
+    }
+    bool Inside(const Vector3& at) const {
+        return std::abs(at.x) < scenes::ZumbrelBaseMeasures::halfWidth &&
+               std::abs(at.z) < scenes::ZumbrelBaseMeasures::halfDepth;
+    }
+};
+
+TEST_P(BaseJumpInTest, TheHighestJumpDoesNotGetABotIntoALockedBase) {
+    const JumpInCase& c = GetParam();
+    withBot = true;
+    Build();
+    if (c.floorOpen) {
+        YG::YG2::saves.playerData.unlock2Floor = true;
+        base->Update2Floor();
+    }
+    base->LockBase(60, true);
+    tw.Frames(2);
+    bot->transform()->SetPosition(c.from);
+    tw.Frames(1);
+    JumpTowards(bot, c.towards, 8);
+    Vector3 at = bot->transform()->GetPosition();
+    EXPECT_FALSE(Inside(at)) << c.name << ": the bot ended at " << at.x << ", " << at.y << ", " << at.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, BaseJumpInTest,
+    ::testing::Values(JumpInCase{"over the back wall", false, {0, 0, -9}, {0, 0, 0}},
+                      JumpInCase{"over the left wall", true, {-10, 0, 0}, {0, 0, 0}},
+                      JumpInCase{"over the opening's laser", true, {0, 0, 10}, {0, 0, 0}},
+                      JumpInCase{"up the side where the deck's doorway is, floor closed", false, {10, 0, -5}, {0, 0, -5}},
+                      JumpInCase{"from the ramp over the side wall", true, {9.5f, 2.6f, 0.5f}, {0, 2.6f, 0.5f}},
+                      JumpInCase{"from the ramp's top through the doorway", true, {9.5f, 4.3f, -5}, {0, 4.3f, -5}}),
+    [](const ::testing::TestParamInfo<JumpInCase>& info) { return std::to_string(info.index); });
 
 TEST_F(BaseLockTest, ANewVisitContinuesTheCountdownExactlyWhereTheTimeAwayLeavesIt) {
     Build();
