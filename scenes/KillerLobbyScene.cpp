@@ -40,7 +40,7 @@ const Color kFrameColor{0.3f, 0.28f, 0.35f, 1};
 const Color kPortalColors[] = {{0.3f, 0.9f, 0.4f, 0.8f}, {0.3f, 0.6f, 1, 0.8f}, {0.8f, 0.35f, 1, 0.8f}, {1, 0.3f, 0.25f, 0.8f}};
 const Color kSellerColors[] = {{0.85f, 0.6f, 0.25f, 1}, {0.4f, 0.8f, 1, 1}};
 const Vector3 kPortalSize{3, 4, 1};
-const Vector3 kUpgradePedestal{0, 0, 5};
+const Vector3 kUpgradePedestal{-2.5f, 0, 7};
 constexpr int kKillerRenderLayer = 21;  // "Render": the upgrade screen's weapon preview
 constexpr const char* kUpgradePage = "WeaponUpgrade";
 
