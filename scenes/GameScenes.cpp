@@ -10,6 +10,7 @@
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
 #include "scenes/DrevikScene.h"
+#include "scenes/HideSeekScene.h"
 #include "scenes/HubCharacterScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SingingScene.h"
@@ -83,6 +84,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
     world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubCharacterScene);
+    world.RegisterScene(ToInt(SceneIndex::HideAndSeek), kNames[ToInt(SceneIndex::HideAndSeek)], BuildHideSeekScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
     world.RegisterScene(ToInt(SceneIndex::Drevik), kNames[ToInt(SceneIndex::Drevik)], BuildDrevikScene);
     world.RegisterScene(ToInt(SceneIndex::DrevikTall), kNames[ToInt(SceneIndex::DrevikTall)], BuildDrevikTallScene);

@@ -71,6 +71,7 @@ void HSCore::StartHideAndSeek_PlayerSeeker() {
 }
 
 void HSCore::ResetForGame() {
+    gameStartTime_ = Time().time;
     SelectTypePage(false);
     winCollectAmount = 0;
     coinCollectAmount = 0;
@@ -191,6 +192,11 @@ void HSCore::PaySeekerCatch(const hub::Player& seeker) {
     if (seeker.thisRealPlayer) foundation::ValueSystem::AddBalance(CATCH_COINS, foundation::ValueType::Coin);
 }
 
+void HSCore::AddHideAndSeekCoins(int amount) {
+    coinCollectAmount += amount;
+    engine::Log::Info(fmt::format("[HS] Coins picked up: +{}", amount), this);
+}
+
 void HSCore::PayWin() {
     coinCollectAmount += WIN_COINS;
     foundation::ValueSystem::AddBalance(WIN_COINS, foundation::ValueType::Coin);
@@ -229,7 +235,10 @@ engine::Routine HSCore::LastRound() {
     if (!playerSeeker) {
         hub::PlayersManager* registry = hub::PlayersManager::instance.Get();
         hub::Player* real = registry ? registry->realPlayer.Get() : nullptr;
-        if (real && !real->isCaptured) PayWin();
+        if (real && !real->isCaptured) {
+            engine::Log::Info("[HS] The hider outlived the final phase", this);
+            PayWin();
+        }
     }
     EndHideAndSeek();  // stops this routine; nothing may follow
 }
@@ -254,6 +263,9 @@ void HSCore::EndHideAndSeek() {
     YG::YG2::SaveProgress();
     UpdateWins();
 
+    engine::Log::Info(fmt::format("[HS] The game ends after {:.2f} s: {} wins, {} coins", Time().time - gameStartTime_,
+                                  winCollectAmount, coinCollectAmount),
+                      this);
     OpenGameEndPanel(true);
     SetLabel(_textCoinAmount, std::to_string(coinCollectAmount));
     SetLabel(_textWinAmount, std::to_string(winCollectAmount));

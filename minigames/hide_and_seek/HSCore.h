@@ -106,7 +106,7 @@ public:
     // services::IHSCore: reward "3" pays this once more.
     int CoinCollectAmount() const override { return coinCollectAmount; }
     // A coin of this mode was picked up.
-    void AddHideAndSeekCoins(int amount) override { coinCollectAmount += amount; }
+    void AddHideAndSeekCoins(int amount) override;
 
     void Awake() override;
     void Start() override { UpdateWins(); }
@@ -122,6 +122,7 @@ private:
     void ResetForGame();
     // Pays the 500 and a card of a won game.
     void PayWin();
+    double gameStartTime_ = 0;  // game seconds at the start of the running game
     static void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text);
     static void Show(const engine::Ref<engine::GameObject>& object, bool state);
     static void ShowLabelObject(const engine::Ref<engine::Text>& label, bool state);

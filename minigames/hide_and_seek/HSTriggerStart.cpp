@@ -1,5 +1,6 @@
 #include "minigames/hide_and_seek/HSTriggerStart.h"
 
+#include "engine/physics/Collider.h"
 #include "hub_character/Player.h"
 #include "minigames/hide_and_seek/HSCore.h"
 #include "minigames/hide_and_seek/PlayerSeeker.h"

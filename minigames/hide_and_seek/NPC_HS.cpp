@@ -189,6 +189,7 @@ void NPC_HS::SeekingStep(float dt) {
     const float d = glm::distance(at, there);
     if (d <= CATCH_DISTANCE) {
         target = {};
+        engine::Log::Info(fmt::format("[HS] {} caught {}", name(), t->name()), this);
         t->Caught();
         return;
     }

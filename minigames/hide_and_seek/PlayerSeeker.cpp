@@ -1,6 +1,9 @@
 #include "minigames/hide_and_seek/PlayerSeeker.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "foundation/save/YG2.h"
 #include "hub_character/Player.h"
@@ -21,6 +24,7 @@ void PlayerSeeker::OnTriggerEnter(engine::Collider& other) {
     hub::Player* hider = CharacterOf(other);
     if (!hider || hider == seeker || hider->isCaptured) return;
     YG::YG2::SaveHold together;  // the catch's coins and a game's end reach the device as one write
+    engine::Log::Info(fmt::format("[HS] {} caught {}", seeker->name(), hider->name()), this);
     hider->Caught();
     if (HSCore* game = HSCore::manager.Get()) game->PaySeekerCatch(*seeker);
 }
