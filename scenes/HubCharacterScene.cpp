@@ -32,6 +32,7 @@
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/HubFightAndDress.h"
+#include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
 #include "scenes/SceneKit.h"
@@ -261,6 +262,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubServices(world, kit.hud, figure);
     BuildHubDailyReward(world, kit);
     BuildHubMemes(world);
+    BuildHubArrow(world, actors.player.root->transform());
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;
