@@ -118,7 +118,8 @@ void BuildZumbrelScene(engine::World& world) {
     if (content.manager)
         BuildZumbrelPeriphery(world, content.manager->allZumbrels,
                               {.hudCanvas = places.hudCanvas, .pagesRoot = places.pagesRoot,
-                               .hiddenWhileOpen = places.hiddenWhileOpen, .playerBase = content.playerBase});
+                               .hiddenWhileOpen = places.hiddenWhileOpen, .playerBase = content.playerBase,
+                               .realPlayer = player.player});
     BuildRewardStands(world, content.botBases);
     BuildLockAdButton(world, hud.canvas->transform());
     BuildCreatureAdBreak(world, kAdBreakSeconds);
