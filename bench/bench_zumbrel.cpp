@@ -26,6 +26,7 @@
 #include "scenes/ZumbrelPrefabs.h"
 #include "scenes/prefabs/ZumbrelPlayer.h"
 #include "zumbrel_mode/creatures/ZumbrelInWorld.h"
+#include "zumbrel_mode/competition/StealZumbrelCompetition.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
 #include "zumbrel_mode/kit/SessionInfo.h"
 #include "zumbrel_mode/progression/WorldEventManager.h"
@@ -34,7 +35,8 @@
 namespace {
 
 // Scene 15 opened, every slot of the real base filled, past the first two seconds.
-bool OpenFullScene(engine::World& world, benchmark::State& state) {
+bool OpenFullScene(engine::World& world, benchmark::State& state,
+                   scenes::SceneIndex scene = scenes::SceneIndex::Zumbrel) {
     world.SetService<engine::PreferencesStore>(std::make_shared<engine::MemoryPreferencesStore>());
     world.SetService<engine::Clock>(std::make_shared<engine::FixedClock>());
     world.SetService(std::make_shared<engine::Random>(2));
@@ -42,7 +44,7 @@ bool OpenFullScene(engine::World& world, benchmark::State& state) {
     YG::YG2::StartUp(world);
     scenes::RegisterGameScenes(world);
     YG::YG2::saves.playerData.unlock2Floor = true;
-    if (!world.OpenScene(scenes::ToInt(scenes::SceneIndex::Zumbrel))) state.SkipWithError("scene 15 did not open");
+    if (!world.OpenScene(scenes::ToInt(scene))) state.SkipWithError("the scene did not open");
     world.StepFrames(2);
 
     // Every slot gets a creature of the market list, as a long game leaves the base.
@@ -140,6 +142,20 @@ void BM_ZumbrelSceneFrameBotsAtWork(benchmark::State& state) {
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_ZumbrelSceneFrameBotsAtWork)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// Scene 22 mid-race: the same world and bots under the race's rules, with the countdown and the
+// live top three refreshed every second (30 refreshes in the 1800 frames). Budget: the same 0.5 ms
+// as scene 15.
+void BM_CompetitionSceneFrameMidRace(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World world;
+    if (!OpenFullScene(world, state, scenes::SceneIndex::ZumbrelCompetition)) return;
+    for (auto _ : state) world.StepFrames(1);
+    if (zumbrel::StealZumbrelCompetition* race = zumbrel::StealZumbrelCompetition::instance.Get())
+        state.counters["seconds_left"] = race->currentTime;
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_CompetitionSceneFrameMidRace)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 // A field of N bots, each with a small base of its own and one free creature beside it, on one
 // baked ground. Prints the frame and the frame per bot; 100 bots should cost at most 1.25 times

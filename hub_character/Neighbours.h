@@ -5,6 +5,7 @@
 // without that neighbour (or a neighbour not built yet) simply skips the step.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "foundation/targets/TargetRef.h"
 
@@ -92,6 +93,27 @@ public:
     virtual void HurtDamage(float damage) = 0;
     // `killer` is the attacker, or null for fire.
     virtual void Death(class Player* killer) = 0;
+};
+
+// The football of the football field (BallEntity): a hit pushes it away from the attacker.
+class IBallEntity {
+public:
+    virtual ~IBallEntity() = default;
+    virtual void PushBall(engine::Vector3 from) = 0;
+};
+
+// A lucky block in the world (LuckyBlockInWorld): each hit takes `hits` of its strength.
+class ILuckyBlock {
+public:
+    virtual ~ILuckyBlock() = default;
+    virtual void Damage(int hits) = 0;
+};
+
+// The weapon upgrade screen (WeaponUpgrade): shows the owned weapons again after a change.
+class IWeaponUpgrade {
+public:
+    virtual ~IWeaponUpgrade() = default;
+    virtual void UpdateView(bool value) = 0;
 };
 
 // The scene's one implementation of I, or null (a search: call it on events, not every frame).

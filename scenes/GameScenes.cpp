@@ -87,6 +87,8 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Drevik), kNames[ToInt(SceneIndex::Drevik)], BuildDrevikScene);
     world.RegisterScene(ToInt(SceneIndex::DrevikTall), kNames[ToInt(SceneIndex::DrevikTall)], BuildDrevikTallScene);
     world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
+    world.RegisterScene(ToInt(SceneIndex::ZumbrelCompetition), kNames[ToInt(SceneIndex::ZumbrelCompetition)],
+                        BuildZumbrelCompetitionScene);
 }
 
 }  // namespace scenes

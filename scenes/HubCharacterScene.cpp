@@ -31,6 +31,7 @@
 #include "hub_character/vehicles/LinePoints.h"
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
+#include "scenes/HubFightAndDress.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -253,6 +254,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world, actors);
     BuildHubVehiclePickups(world, actors);
+    BuildHubFightAndDress(world, kit, actors);
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
     BuildHubServices(world, kit.hud, figure);
 

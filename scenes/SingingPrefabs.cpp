@@ -1,5 +1,7 @@
 #include "scenes/SingingPrefabs.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/figures/CreatureDance.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/CreatureFigurePrefab.h"
 #include "scenes/prefabs/UiElements.h"
@@ -88,6 +91,18 @@ GameObject* BuildEgg(World& world, const std::shared_ptr<const singing::ItemTemp
     return root;
 }
 
+// A creature stands until it is put down, then dances: one pass of "Dance" is two beats at 120 bpm.
+engine::AnimatorControllerPtr CreatureAnimator() {
+    static const engine::AnimatorControllerPtr controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("SingingCreature");
+        c->AddState("None", 1, true);
+        c->AddState(foundation::CreatureDance::kStateName, 1, true);
+        c->SetDefaultState("None");
+        return c;
+    }();
+    return controller;
+}
+
 GameObject* BuildCreature(World& world, const std::shared_ptr<const singing::ItemTemplate>& source) {
     auto creature = std::dynamic_pointer_cast<const singing::CreatureTemplate>(source);
     if (!creature) return nullptr;
@@ -110,6 +125,8 @@ GameObject* BuildCreature(World& world, const std::shared_ptr<const singing::Ite
     item->Data = creature->data;
     item->_displayOffset = {0, built.top + 0.15f, 0};
     root->AddComponent<singing::UIEquipZone>();
+    root->AddComponent<engine::Animator>()->SetController(CreatureAnimator());
+    root->AddComponent<foundation::CreatureDance>()->height = built.crown;
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);

@@ -47,6 +47,7 @@
 #include "singing_mode/save/LoadInitializer.h"
 #include "singing_mode/save/SaveLoadManager.h"
 #include "singing_mode/shops/MissingItemShop.h"
+#include "singing_mode/shops/MissingItemViewer.h"
 #include "singing_mode/shops/SaleStoreSystem.h"
 #include "singing_mode/shops/StoreTriggerEvent.h"
 #include "singing_mode/spawning/AutoSpawnZone.h"
@@ -160,6 +161,17 @@ singing::MissingItemData* MakeMissedCard(World& world, engine::Transform* parent
     return card;
 }
 
+// An icon of the missed-egg strip: the egg's colour over its variant's.
+singing::ItemViewerData* MakeMissedIcon(World& world, engine::Transform* parent) {
+    engine::RectTransform* rect = ui::MakeRect(world, "MissedIcon", parent, ui::Placement::At({0.5f, 0.5f}, {40, 40}));
+    auto* icon = rect->gameObject()->AddComponent<singing::ItemViewerData>();
+    icon->BackgroundImage = ui::MakeImage(world, "Variant", rect->transform(), ui::Placement::Fill(), Color::White());
+    icon->Image = ui::MakeImage(world, "Icon", rect->transform(), ui::Placement::Fill(5), Color::White());
+    icon->BackgroundImage->raycastTarget = false;
+    icon->Image->raycastTarget = false;
+    return icon;
+}
+
 singing::MissingItemShop* BuildMissedEggShop(World& world, engine::Transform* hud) {
     GameObject* area = world.CreateGameObject("Missed Egg Shop Area");
     area->transform()->SetPosition(kMissedShopAt);
@@ -175,7 +187,8 @@ singing::MissingItemShop* BuildMissedEggShop(World& world, engine::Transform* hu
     sign->transform()->SetLocalScale({0.4f, 1.6f, 2.4f});
     sign->GetComponent<engine::MeshRenderer>()->material().color = {0.35f, 0.7f, 0.75f, 1};
 
-    GameObject* shopObject = world.CreateGameObject("MissingItemShop", hud);
+    // The shop's object covers the interface, so its panel is placed against the screen.
+    GameObject* shopObject = ui::MakeRect(world, "MissingItemShop", hud, ui::Placement::Fill())->gameObject();
     engine::Image* panel = ui::MakeImage(world, "MissedEggPanel", shopObject->transform(),
                                          ui::Placement::At({0.5f, 0.5f}, {600, 170}, {0, 160}), {0.13f, 0.15f, 0.22f, 0.92f});
     engine::RectTransform* cards = ui::MakeRect(world, "Cards", panel->transform(), ui::Placement::Fill(10));
@@ -187,6 +200,20 @@ singing::MissingItemShop* BuildMissedEggShop(World& world, engine::Transform* hu
     shop->_parent = cards->transform();
     shop->_shopPanel = panel->gameObject();
     panel->gameObject()->SetActive(false);
+
+    // The strip under the top edge: an icon for every free egg waiting, panel open or not.
+    engine::RectTransform* strip = ui::MakeRect(world, "MissedEggStrip", hud, ui::Placement::At({0.5f, 1}, {400, 44}, {0, -40}));
+    auto* stripLayout = strip->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    stripLayout->spacing = 4;
+    stripLayout->childControlWidth = false;
+    stripLayout->childControlHeight = false;
+    stripLayout->childForceExpandWidth = false;
+    stripLayout->childAlignment = engine::TextAnchor::MiddleCenter;
+    auto* viewer = strip->gameObject()->AddComponent<singing::MissingItemViewer>();
+    viewer->_prefab = MakeMissedIcon;
+    viewer->_parent = strip->transform();
+    viewer->_shop = shop;
+    shop->_viewer = viewer;
     return shop;
 }
 
@@ -297,7 +324,7 @@ void BuildSaleStore(World& world, engine::Transform* hud) {
     area->AddComponent<singing::StoreTriggerEvent>();
     area->AddComponent<singing::TriggerValidator>()->validLayers = 1u << SingingLayers::kPlayer;
 
-    GameObject* storeObject = world.CreateGameObject("SaleStoreSystem", hud);
+    GameObject* storeObject = ui::MakeRect(world, "SaleStoreSystem", hud, ui::Placement::Fill())->gameObject();
     engine::Image* panel = ui::MakeImage(world, "SaleStorePanel", storeObject->transform(),
                                          ui::Placement::At({0.5f, 0.5f}, {440, 380}, {-120, 40}), {0.13f, 0.15f, 0.22f, 0.92f});
     engine::RectTransform* list = ui::MakeRect(world, "Rows", panel->transform(), ui::Placement::At({0.5f, 1}, {400, 250}, {0, -20}));

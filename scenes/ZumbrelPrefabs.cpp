@@ -171,11 +171,15 @@ prefabs::CreatureFigureStyle ZumbrelFigureStyle(const zumbrel::Zumbrel& definiti
     return style;
 }
 
+// Without a figure of its own a creature is drawn from its id; rarer ones stand taller.
+foundation::CreatureFigureDescription ZumbrelFigureLook(const zumbrel::Zumbrel& definition,
+                                                        const std::optional<foundation::CreatureFigureDescription>& figure) {
+    return figure ? *figure : prefabs::FallbackCreatureFigure(definition.id, 1.2f + 0.3f * float(int(definition.rare)));
+}
+
 engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engine::Color& rarityColor,
                                  const std::optional<foundation::CreatureFigureDescription>& figure) {
-    // Without a figure of its own a creature is drawn from its id; rarer ones stand taller.
-    foundation::CreatureFigureDescription look =
-        figure ? *figure : prefabs::FallbackCreatureFigure(definition.id, 1.2f + 0.3f * float(int(definition.rare)));
+    foundation::CreatureFigureDescription look = ZumbrelFigureLook(definition, figure);
     prefabs::CreatureFigureStyle style = ZumbrelFigureStyle(definition, rarityColor);
     std::string name = "Zumbrel " + definition.id;
     return [look, style, name](World& world) -> GameObject* {
@@ -205,6 +209,16 @@ engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition, const engin
             MakeWorldLabel(world, label->transform(), {0, 3 * kLabelStep + 0.05f, 0}, "Name", kNameLine);
         label->AddComponent<foundation::WorldLabelFade>();
         creature->offset = {0, labelBase + 3 * kLabelStep + kNameLine + kPromptGap, 0};
+        return root;
+    };
+}
+
+engine::Prefab MakeZumbrelRevealPrefab(const zumbrel::Zumbrel& definition, const engine::Color& rarityColor,
+                                       const std::optional<foundation::CreatureFigureDescription>& figure) {
+    foundation::CreatureFigureDescription look = ZumbrelFigureLook(definition, figure);
+    return [look, style = ZumbrelFigureStyle(definition, rarityColor), name = "Reveal " + definition.id](World& world) {
+        GameObject* root = world.CreateGameObject(name);
+        prefabs::BuildCreatureFigure(root->transform(), look, style);
         return root;
     };
 }

@@ -39,6 +39,11 @@ engine::Prefab MakeZumbrelPrefab(const zumbrel::Zumbrel& definition,
                                  const engine::Color& rarityColor = engine::Color::White(),
                                  const std::optional<foundation::CreatureFigureDescription>& figure = std::nullopt);
 
+// The model of a creature's unlock reveal: its figure alone (no body, prompt or labels).
+engine::Prefab MakeZumbrelRevealPrefab(const zumbrel::Zumbrel& definition,
+                                       const engine::Color& rarityColor = engine::Color::White(),
+                                       const std::optional<foundation::CreatureFigureDescription>& figure = std::nullopt);
+
 // The puff where a creature vanishes: a short burst of white particles that removes itself.
 engine::Prefab MakePoofPrefab();
 

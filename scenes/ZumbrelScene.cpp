@@ -20,6 +20,7 @@
 #include "foundation/texts/TextCatalog.h"
 #include "foundation/wallets/SessionData.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ZumbrelCompetition.h"
 #include "scenes/ZumbrelProgression.h"
 #include "scenes/ZumbrelSceneContent.h"
 #include "scenes/ZumbrelPeriphery.h"
@@ -33,6 +34,7 @@
 #include "zumbrel_mode/combat/Combat_Zumbrel.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
 #include "zumbrel_mode/kit/StealRules.h"
+#include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
 
 namespace scenes {
 namespace {
@@ -50,9 +52,8 @@ constexpr float kDeathZoneThickness = 4;
 const engine::Color kAmbient{0.45f, 0.47f, 0.52f, 1};
 constexpr int kAdBreakSeconds = 420;  // of play between the creature mode's ad breaks
 
-}  // namespace
-
-void BuildZumbrelScene(engine::World& world) {
+// The world of both scenes; `competition` puts it under the race's rules and adds the race.
+void BuildZumbrelWorld(engine::World& world, bool competition) {
     // The save loader first, so the stored record is in place before anything reads it.
     world.CreateGameObject("YG2Initializer")->AddComponent<YG::YG2Initializer>();
 
@@ -75,7 +76,7 @@ void BuildZumbrelScene(engine::World& world) {
     CreatureSceneKit kit = BuildCreatureSceneKit(world, kitSettings);
 
     engine::GameObject* rules = world.CreateGameObject("SceneRules");
-    rules->AddComponent<zumbrel::StealRules>();
+    rules->AddComponent<zumbrel::StealRules>()->isCompetition = competition;
     auto* session = rules->AddComponent<foundation::SessionData>();
 
     prefabs::ZumbrelPlayerSettings playerSettings;
@@ -123,11 +124,24 @@ void BuildZumbrelScene(engine::World& world) {
     BuildRewardStands(world, content.botBases);
     BuildLockAdButton(world, hud.canvas->transform());
     BuildCreatureAdBreak(world, kAdBreakSeconds);
+    if (competition) {
+        // The race's money starts where every participant's does.
+        if (hud.wallet) hud.wallet->localMoney = zumbrel::Player_Zumbrel::START_LOCAL_MONEY;
+        BuildZumbrelCompetition(world, content.manager ? content.manager->allZumbrels : std::vector<zumbrel::ZumbrelPtr>{},
+                                {.hudCanvas = hud.canvas->gameObject(), .pagesRoot = kit.pagesRoot,
+                                 .hiddenWhileOpen = places.hiddenWhileOpen});
+    }
 
     auto* startUp = registry->AddComponent<foundation::DataInitialization_Zumbrel>();
     startUp->_playersManager = players;
     startUp->_settings = kit.settings;
     startUp->_sessionData = session;
 }
+
+}  // namespace
+
+void BuildZumbrelScene(engine::World& world) { BuildZumbrelWorld(world, false); }
+
+void BuildZumbrelCompetitionScene(engine::World& world) { BuildZumbrelWorld(world, true); }
 
 }  // namespace scenes

@@ -10,5 +10,9 @@ class World;
 namespace scenes {
 
 void BuildZumbrelScene(engine::World& world);
+// Build index 22, the steal competition: the same world under the competition's rules (money of
+// the race only, the base neither restored nor saved, bot bases starting empty) with the race,
+// its results and the unlock track over it.
+void BuildZumbrelCompetitionScene(engine::World& world);
 
 }  // namespace scenes

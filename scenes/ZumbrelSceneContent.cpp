@@ -125,8 +125,11 @@ ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const Zumbrel
     auto figures = foundation::LoadCreatureFigures(zumbrel::ZumbrelCatalog::DefaultFile());
     for (const auto& z : catalog.allZumbrels) {
         auto figure = figures.find(z->id);
-        z->prefabInWorld = MakeZumbrelPrefab(*z, catalog.rareColors[size_t(z->rare)],
-                                             figure != figures.end() ? std::optional(figure->second) : std::nullopt);
+        auto look = figure != figures.end() ? std::optional(figure->second) : std::nullopt;
+        z->prefabInWorld = MakeZumbrelPrefab(*z, catalog.rareColors[size_t(z->rare)], look);
+        // The ruby and emerald kinds are won on the competition's unlock track, which reveals them.
+        if (z->mutation == zumbrel::ZumbrelMutation::PVPRubin || z->mutation == zumbrel::ZumbrelMutation::PVPEmerlad)
+            z->prefabInAnimation = MakeZumbrelRevealPrefab(*z, catalog.rareColors[size_t(z->rare)], look);
     }
     engine::GameObject* marketObject = world.CreateGameObject("ZumbrelManager");
     auto* market = marketObject->AddComponent<zumbrel::ZumbrelManager>();

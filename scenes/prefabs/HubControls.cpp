@@ -104,10 +104,14 @@ HubControls BuildHubControls(engine::World& world, engine::Transform* hud, const
                                ui::Localized(texts, "jump"), kButtonColor).button;
     c.run = MakeControlButton(world, "RunButton", layout, kHubRunButton, kButton, InputsManager::kRunButton,
                               ui::Localized(texts, "run"), kButtonColor).button;
-    c.attack = MakeControlButton(world, "AttackButton", layout, kHubAttackButton, kButton, InputsManager::kAttackButton,
-                                 ui::Localized(texts, "attack"), kButtonColor).button;
-    c.attack2 = MakeControlButton(world, "Attack2Button", layout, kHubAttack2Button, kButton,
-                                  InputsManager::kAttack2Button, ui::Localized(texts, "attack2"), kButtonColor).button;
+    const Captioned attack = MakeControlButton(world, "AttackButton", layout, kHubAttackButton, kButton,
+                                               InputsManager::kAttackButton, ui::Localized(texts, "attack"), kButtonColor);
+    const Captioned attack2 = MakeControlButton(world, "Attack2Button", layout, kHubAttack2Button, kButton,
+                                                InputsManager::kAttack2Button, ui::Localized(texts, "attack2"), kButtonColor);
+    c.attack = attack.button;
+    c.attack2 = attack2.button;
+    c.attackCaption = attack.caption;
+    c.attack2Caption = attack2.caption;
 
     // The vehicle buttons show once their vehicle is unlocked; their captions say what a press does.
     Captioned pogo = MakeControlButton(world, "PogoButton", layout, kHubPogoButton, kButton, hub::PogoStick::kPogoButton,

@@ -36,6 +36,8 @@ struct HubControls {
     foundation::OnScreenButton* run = nullptr;
     foundation::OnScreenButton* attack = nullptr;
     foundation::OnScreenButton* attack2 = nullptr;
+    engine::Text* attackCaption = nullptr;   // the attacks' names go here
+    engine::Text* attack2Caption = nullptr;
     foundation::OnScreenButton* pogo = nullptr;
     foundation::OnScreenButton* bicycle = nullptr;
     foundation::OnScreenButton* umbrella = nullptr;

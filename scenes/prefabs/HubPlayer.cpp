@@ -36,6 +36,8 @@
 #include "hub_character/vehicles/PogoStick.h"
 #include "hub_character/vehicles/PogoStickController.h"
 #include "hub_character/vehicles/TorzanSlide.h"
+#include "hub_character/weapons/Combat.h"
+#include "hub_character/weapons/WeaponCatalog.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/UiElements.h"
 
@@ -105,6 +107,8 @@ engine::AnimatorControllerPtr CharacterAnimator() {
                           "isParachute", "GoParachute", "isDeath"})
         c->AddBool(b);
     for (const char* t : {"JumpInWalking", "JumpInAir", "goLadder", "Push", "Death"}) c->AddTrigger(t);
+    // The weapons' attack triggers (data/weapons).
+    for (const char* t : {"DefaultPunch", "Swing", "Smash", "Stab"}) c->AddTrigger(t);
     c->AddState("Idle", 1, true);
     c->AddState("Walk", 1, true);
     c->AddState("Run", 0.6f, true);
@@ -113,6 +117,7 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddState("Pushed", 1, true);
     c->AddState("Torzan", 1, true);
     c->AddState("Glide", 1, true);
+    c->AddState("Attack", 0.4f);
     c->AddTransition("Idle", "Walk").When("isWalking");
     c->AddTransition("Idle", "Run").When("isRunning");
     c->AddTransition("Walk", "Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
@@ -128,6 +133,8 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddTransition("Torzan", "Idle").When("isGrounded");
     c->AddTransition("Idle", "Glide").When("isParachute");
     c->AddTransition("Glide", "Idle").When("isParachute", engine::AnimatorConditionMode::IfNot);
+    for (const char* t : {"DefaultPunch", "Swing", "Smash", "Stab"}) c->AddAnyStateTransition("Attack").When(t);
+    c->AddTransition("Attack", "Idle").ExitTime(1);
     return c;
 }
 
@@ -192,6 +199,26 @@ void BuildBicycleView(engine::World& world, HubPlayerRig& rig) {
     rig.ride->_forwardWheel = front->transform();
     rig.ride->_backWheel = back->transform();
     rig.manager->_bicycleCharacter = character->transform();
+}
+
+// The real player's fighting: the bare hands of the catalogue, the hand the weapon models hang
+// in, the swing sound.
+void AddCombat(engine::World& world, HubPlayerRig& rig) {
+    rig.combat = rig.root->AddComponent<hub::Combat>();
+    const std::shared_ptr<const hub::WeaponCatalog> weapons = hub::WeaponCatalog::Load();
+    rig.combat->handWeapon = hub::MakeWeaponData(0, weapons->Find(0));
+    rig.combat->detectionLayer = kHubHitLayers;
+    rig.combat->_audioSource = rig.root->GetComponent<engine::AudioSource>();
+    rig.combat->_hitWish = engine::ClipGenerator::NoiseBurst("Swing", 0.12f, 5, 0.25f);
+    // The hand point sits at the right hand, turned so a weapon's +y points ahead.
+    engine::Transform* figure = rig.defaultView->transform()->Find("Figure");
+    auto* look = figure ? figure->gameObject()->GetComponent<foundation::CharacterFigure>() : nullptr;
+    engine::Transform* shoulder = look ? look->rightShoulder.Get() : nullptr;
+    engine::MeshRenderer* hand = look ? look->Part(foundation::FigurePart::RightHand) : nullptr;
+    GameObject* point = world.CreateGameObject("HandsPoint", shoulder ? shoulder : rig.root->transform());
+    point->transform()->SetLocalPosition(hand ? hand->transform()->GetLocalPosition() : Vector3{0.45f, 1.0f, 0.2f});
+    point->transform()->SetLocalEulerAngles({90, 0, 0});
+    rig.combat->_handsPoint = point->transform();
 }
 
 }  // namespace
@@ -335,6 +362,7 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
     rig.player->_stunSound = engine::ClipGenerator::Chirp("Stun", 900, 300, 0.3f, 0.3f);
     rig.state = rig.root->GetComponent<hub::PlayerState>();
     rig.umbrella->_player = rig.player;
+    AddCombat(world, rig);
     world.EndBuild();
     return rig;
 }

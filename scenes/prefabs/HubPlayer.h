@@ -5,6 +5,8 @@
 // hold are at the top of the source.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "hub_character/ControllerType.h"
 
@@ -25,6 +27,7 @@ class TextCatalog;
 namespace hub {
 class Bicycle;
 class BicycleControlle;
+class Combat;
 class ControllerManager;
 class InputsManager;
 class Parachute;
@@ -41,6 +44,8 @@ namespace scenes::prefabs {
 inline constexpr int kHubGroundLayer = 8;   // "Ground": what the characters stand on
 inline constexpr int kHubLadderLayer = 9;   // "Ladder": ladder volumes
 inline constexpr int kHubEntityLayer = 10;  // "Entity": characters and mobs that can burn
+// What the real player's swings reach.
+inline constexpr uint32_t kHubHitLayers = 1u << kHubEntityLayer;
 // Names the layers above (any scene may call it; naming twice changes nothing).
 void NameHubLayers();
 
@@ -80,6 +85,7 @@ struct HubPlayerRig {
     hub::BicycleControlle* ride = nullptr;
     hub::Parachute* umbrella = nullptr;
     hub::TorzanSlide* slide = nullptr;
+    hub::Combat* combat = nullptr;  // holding the bare hands; the scene's WeaponManager sets it up
     engine::Transform* pivot = nullptr;  // the camera pivot the follow camera hangs on
     engine::GameObject* defaultView = nullptr;
     engine::GameObject* pogoView = nullptr;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ namespace singing {
 void ZumbrelSings::OnSpawnToGround() {
     Data.HasSpawned = true;
     Data.Position = transform()->GetPosition();
+    if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->Play("Dance");
 }
 
 std::string ZumbrelSings::GetTextOnDisplay() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "singing_mode/inventory/InventorySystem.h"
 #include "singing_mode/items/Egg.h"
+#include "singing_mode/shops/MissingItemViewer.h"
 
 namespace singing {
 
@@ -49,6 +52,7 @@ void MissingItemShop::OnDisable() {
 }
 
 void MissingItemShop::OpenShop() {
+    engine::Log::Info(fmt::format("Missed-egg shop opened: {} cards", _activeItems.size()), this);
     if (engine::GameObject* panel = _shopPanel.Get()) panel->SetActive(true);
 }
 
@@ -80,9 +84,13 @@ void MissingItemShop::AddItemInShop(Egg& item) {
     card->gameObject()->SetActive(true);
     card->transform()->SetAsLastSibling();
     _activeItems.emplace_back(card);
+    if (MissingItemViewer* viewer = _viewer.Get()) card->Viewer = viewer->AddViewerToItem(item);
 }
 
 void MissingItemShop::Retire(MissingItemData& card) {
+    if (MissingItemViewer* viewer = _viewer.Get())
+        if (ItemViewerData* icon = card.Viewer.Get()) viewer->RemoveItemFromViewer(*icon);
+    card.Viewer.Reset();
     card.gameObject()->SetActive(false);
     _itemPool.emplace_back(&card);
     std::erase_if(_activeItems, [&](const engine::Ref<MissingItemData>& c) { return c.Get() == &card; });

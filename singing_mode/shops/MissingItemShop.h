@@ -28,6 +28,9 @@ class World;
 
 namespace singing {
 
+class ItemViewerData;
+class MissingItemViewer;
+
 // The shop's trigger area: anything the relay passes on entering or leaving opens or closes it.
 class MissingShopTriggerEvent final : public engine::Behaviour, public ITriggerEnterHandler, public ITriggerExitHandler {
 public:
@@ -45,6 +48,7 @@ public:
     engine::Ref<engine::Image> IconBackground;
     engine::Ref<engine::Text> TimerText;
     engine::Ref<engine::Button> Button;
+    engine::Ref<ItemViewerData> Viewer;  // the card's icon in the shop's strip, if it has one
     int Timer = 10;  // seconds a card lasts
     int RemainingTime = 0;
     // The card's own copy of the missed egg.
@@ -62,6 +66,7 @@ public:
     std::function<MissingItemData*(engine::World&, engine::Transform* parent)> _missingItemPrefab;
     engine::Ref<engine::Transform> _parent;
     engine::Ref<engine::GameObject> _shopPanel;
+    engine::Ref<MissingItemViewer> _viewer;  // optional icon strip
 
     void AddItemInShop(Egg& item) override;
     // Gives the card's egg into the bar for free and removes the newest shown card with its icon.

@@ -58,6 +58,7 @@ void SaleStoreSystem::OpenSaleStore() {
                 _allPrice += z->GetPrice();
             }
     ShowTotal();
+    engine::Log::Info(fmt::format("Sale store opened: {} creatures for {}", creatures.size(), _allPrice), this);
     for (SaleItemData* row : ShownRows()) {
         row->gameObject()->SetActive(false);
         _itemPool.emplace_back(row);

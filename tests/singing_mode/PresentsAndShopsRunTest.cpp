@@ -1,13 +1,15 @@
 // The singing mode's presents and shops played by the real program: a headless run from the boot
 // scene on a record with two creatures in the bar, driven by
 // tests/singing_mode/e2e/presents_and_shops.input (the start scene's singing button, presents 1
-// and 2), then the record and the analytics journal it left.
+// and 2, the sale store's first row and "Sell all", a missed-egg card), then the record and the
+// analytics journal it left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,7 @@ bool WriteTwoBarCreatures(const testing_support::TempFolder& dir) {
     return store && store->SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(saves));
 }
 
-TEST(PresentsAndShopsRunTest, TheStartScenesButtonLeadsToTwoPresentsWhoseEggsReachTheBar) {
+TEST(PresentsAndShopsRunTest, PresentsGiveEggsTheStoreBuysBothCreaturesAndAMissedEggIsClaimed) {
     testing_support::TempFolder dir;
     ASSERT_TRUE(WriteTwoBarCreatures(dir));
     const std::string log = dir.File("stderr.txt");
@@ -71,12 +73,21 @@ TEST(PresentsAndShopsRunTest, TheStartScenesButtonLeadsToTwoPresentsWhoseEggsRea
     YG::SavesYG saved;
     YG::SaveReadReport report;
     ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
-    // Each present's egg went into the bar; the creatures and the wallet are as they were.
-    EXPECT_EQ(saved.LoadInt("Zumbrels"), 2) << output;
-    ASSERT_EQ(saved.LoadInt("Eggs"), 2) << output;
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(saved.LoadInt("Egg_" + std::to_string(i) + "_HasSpawned"), 0) << i;
+    // The store opened once with both creatures: one sale by its row, one by "Sell all".
+    std::regex paid(R"(выдано: (\d+))");
+    int sales = 0, takings = 0;
+    for (std::sregex_iterator it(output.begin(), output.end(), paid), end; it != end; ++it, ++sales) takings += std::stoi((*it)[1]);
+    EXPECT_EQ(sales, 3) << output;
+    EXPECT_GT(takings, 0);
+    EXPECT_NE(output.find("Sale store opened: 2 creatures"), std::string::npos) << output;
+
+    // Both presents' eggs and the claimed one are in the bar; both creatures are gone, paid for.
+    EXPECT_EQ(saved.LoadInt("Zumbrels"), 0) << output;
+    ASSERT_EQ(saved.LoadInt("Eggs"), 3) << output;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(saved.LoadInt("Egg_" + std::to_string(i) + "_HasSpawned"), 0) << i;
     EXPECT_NE(saved.LoadString("Egg_0_UniqueId"), saved.LoadString("Egg_1_UniqueId"));
-    EXPECT_EQ(saved.playerData.balanceSingsZumbrel, 2500) << output;
+    EXPECT_NE(saved.LoadString("Egg_1_UniqueId"), saved.LoadString("Egg_2_UniqueId"));
+    EXPECT_EQ(saved.playerData.balanceSingsZumbrel, 2500 + takings) << output;
 }
 
 }  // namespace

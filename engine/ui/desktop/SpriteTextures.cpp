@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/PaintedSprites.h"
 
 namespace engine::gl {
 namespace {
@@ -92,10 +93,17 @@ SpriteTextures::SpriteTextures(std::string spriteFolder) : folder_(std::move(spr
 
 const GlTexture* SpriteTextures::Find(std::string_view name) {
     if (name.empty()) return nullptr;
+    // Pictures painted since the last look may fill names that had none.
+    if (const uint64_t painted = PaintedSprites::version(); painted != paintedVersion_) {
+        paintedVersion_ = painted;
+        for (auto it = textures_.begin(); it != textures_.end();) it = it->second ? std::next(it) : textures_.erase(it);
+    }
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second.get();
     std::unique_ptr<GlTexture> texture;
-    if (!folder_.empty()) {
+    if (auto picture = PaintedSprites::Find(name)) {
+        texture = std::make_unique<GlTexture>(picture->width, picture->height, picture->rgba.data());
+    } else if (!folder_.empty()) {
         std::string path = folder_ + "/" + std::string(name) + ".png";
         if (std::filesystem::exists(path)) {
             int w = 0, h = 0, n = 0;

@@ -1,5 +1,6 @@
 // SpriteTextures: the pixels behind sprite names, as GL textures for ImGui's draw lists and the
-// 3D view. The coin, diamond and win icons are painted in code; any other sprite is read once from
+// 3D view. The coin, diamond and win icons are painted in code, and so are the game's pictures in
+// PaintedSprites; any other sprite is read once from
 // `<data folder>/sprites/<name>.png` when that file exists, else it draws as a plain box of its
 // image's or renderer's colour.
 #pragma once
@@ -31,6 +32,7 @@ private:
     std::string folder_;
     // Null entries remember names without a picture, so the file is looked for once.
     StringMap<std::unique_ptr<GlTexture>> textures_;
+    uint64_t paintedVersion_ = 0;  // PaintedSprites::version() when the null entries were last dropped
 };
 
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/platform/Json.h"
+#include "foundation/figures/CreatureDance.h"
 #include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/YG2.h"
 #include "singing_mode/inventory/InventorySlot.h"
@@ -138,6 +139,12 @@ TEST_F(InventoryTest, ReleasingOverThePlotPlacesAndElsewhereKeepsTheItemInTheBar
     ASSERT_EQ(saves->ZumbrelsData.size(), 1u);
     EXPECT_TRUE(saves->ZumbrelsData[0].HasSpawned);
     EXPECT_NEAR(saves->ZumbrelsData[0].Position.x, -1, 0.05);
+    // The creature put down dances; the one that was never put down stands.
+    for (ZumbrelSings* placed : tw->FindObjectsOfType<ZumbrelSings>()) {
+        auto* dance = placed->GetComponent<foundation::CreatureDance>();
+        ASSERT_NE(dance, nullptr);
+        EXPECT_EQ(dance->dancing(), placed->Data.UniqueId == saves->ZumbrelsData[0].UniqueId) << placed->Data.UniqueId;
+    }
 }
 
 TEST_F(InventoryTest, ASecondPressOnADraggingSlotIsVoid) {

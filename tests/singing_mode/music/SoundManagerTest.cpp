@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipGenerator.h"
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "singing_mode/music/SoundContainer.h"
 #include "singing_mode/music/SoundEmitter.h"
@@ -152,5 +154,55 @@ TEST_F(SoundManagerTest, WithoutALoopSourceTheClockRunsWithAnErrorLine) {
     tw.Step(1.0f);
     EXPECT_EQ(manager->ScheduledCount(nullptr), 0u);
 }
+
+// The scheduler's bookings played through the real mixer: what reaches the output, frame by frame.
+// The clips hold one constant value each, so every voice's first frame shows as a step.
+class SoundManagerRenderTest : public SoundManagerTest, public ::testing::WithParamInterface<double> {
+protected:
+    static engine::AudioClipPtr Constant(const char* name, float value, float seconds) {
+        int frames = int(seconds * engine::kMixerSampleRate);
+        return engine::AudioClip::Create(name, 1, engine::kMixerSampleRate, std::vector<float>(size_t(frames), value));
+    }
+    // Left channel of everything mixed from now on; index 0 is the mixer's frame `firstFrame`.
+    void Tap() {
+        auto& audio = tw->GetSystem<engine::AudioSystem>();
+        auto* device = dynamic_cast<engine::HeadlessAudioDevice*>(audio.device());
+        ASSERT_NE(device, nullptr);
+        firstFrame = int64_t(audio.mixer().mixedFrames());
+        device->SetTap([this](const float* samples, size_t frames) {
+            for (size_t i = 0; i < frames; ++i) left.push_back(samples[2 * i]);
+        });
+    }
+    float At(int64_t mixerFrame) const {
+        int64_t i = mixerFrame - firstFrame;
+        return i >= 0 && size_t(i) < left.size() ? left[size_t(i)] : -1.0f;
+    }
+    int64_t firstFrame = 0;
+    std::vector<float> left;
+};
+
+TEST_P(SoundManagerRenderTest, TwoSingersOfOneBeatStartOnOneFrameAndALoopJoiningAtThatBeatStartsItsLeadLater) {
+    const double bpm = GetParam();
+    Tap();
+    // Two singers (different clips, so two voices) on beat 2 of a stage without a loop; a second
+    // stage with a loop is entered half-way through beat 1, so the loop starts on beat 2 too.
+    std::vector<SoundEmitter*> singers{AddEmitter(Constant("alto", 0.125f, 0.2f), false, {2}),
+                                       AddEmitter(Constant("bass", 0.25f, 0.2f), false, {2})};
+    manager->EnterZone(Zone("Singers"), &singers, bpm, true, 16);
+    while (manager->CurrentBeat() < 1.5) tw.Frames(1);
+    std::vector<SoundEmitter*> loop{AddEmitter(Constant("loop", 0.5f, 8), true, {})};
+    manager->EnterZone(Zone("Band"), &loop, bpm, true, 16);
+    tw.Step(2.0f);
+
+    const int64_t beat2 = engine::Mixer::FrameAt(manager->BeatToDsp(2));
+    const int64_t lead = engine::Mixer::FrameAt(manager->safetyLeadSec);
+    ASSERT_GT(beat2, firstFrame);
+    for (int64_t f = firstFrame; f < beat2; ++f) ASSERT_EQ(At(f), 0.0f) << "nothing sounds before beat 2, frame " << f;
+    EXPECT_FLOAT_EQ(At(beat2), 0.375f) << "both singers' first frame is the beat's frame";
+    EXPECT_FLOAT_EQ(At(beat2 + lead - 1), 0.375f);
+    EXPECT_FLOAT_EQ(At(beat2 + lead), 0.875f) << "the loop starts " << manager->safetyLeadSec << " s after them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tempi, SoundManagerRenderTest, ::testing::Values(120.0, 130.0));
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "singing_mode/shops/MissingItemShop.h"
+#include "singing_mode/shops/MissingItemViewer.h"
 #include "tests/singing_mode/SingingFixture.h"
 
 namespace singing_test {
@@ -64,6 +66,40 @@ TEST_F(MissingItemShopTest, CardsKeepTheirOwnEggAndAClaimTakesTheNewerCardOfOneI
     EXPECT_TRUE(shop->activeItems().empty());
     EXPECT_EQ(saves->EggsData.size(), 2u);
     (void)newer;
+}
+
+TEST_F(MissingItemShopTest, TheStripShowsAnIconPerCardUntilItsCardRunsOutOrIsClaimed) {
+    tw->BeginBuild();
+    auto* viewer = tw->CreateGameObject("Strip")->AddComponent<MissingItemViewer>();
+    viewer->_prefab = [](engine::World& w, engine::Transform* parent) {
+        auto* icon = w.CreateGameObject("Icon", parent)->AddComponent<ItemViewerData>();
+        icon->BackgroundImage = w.CreateGameObject("Back", icon->transform())->AddComponent<engine::Image>();
+        return icon;
+    };
+    viewer->_shop = shop;
+    shop->_viewer = viewer;
+    tw->EndBuild();
+
+    Egg* golden = MissedEgg(Rarity::Rare);
+    golden->Data.Variant = Variant::Golden;
+    shop->AddItemInShop(*golden);
+    tw.Step(3.0f);
+    shop->AddItemInShop(*MissedEgg(Rarity::Common));
+    ASSERT_EQ(viewer->activeIcons().size(), 2u);
+    ItemViewerData* first = viewer->activeIcons()[0].Get();
+    EXPECT_TRUE(first->BackgroundImage->gameObject()->activeSelf()) << "a golden egg shows its variant";
+    EXPECT_FALSE(viewer->activeIcons()[1]->BackgroundImage->gameObject()->activeSelf());
+
+    // The first card runs out: its icon goes back to the pool and is reused by the next card.
+    tw.Step(7.5f);
+    ASSERT_EQ(viewer->activeIcons().size(), 1u);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    shop->AddItemInShop(*MissedEgg(Rarity::Epic));
+    EXPECT_EQ(viewer->activeIcons().back().Get(), first);
+    shop->BuyItem(*shop->activeItems().back().Get());
+    shop->BuyItem(*shop->activeItems().back().Get());
+    EXPECT_TRUE(viewer->activeIcons().empty());
+    EXPECT_FALSE(tw.log().Contains(engine::LogLevel::Error, "MissingItemShop not selected in inspector"));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// What the hub character's test ground (build index 2) holds for fighting and dressing: the
+// weapons (quick slots, attack labels, the pick-up page) with weapon 2 lying at (16, 0, 0).
+// Scripted runs rely on these places.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+struct HubCharacterActors;
+struct HubSceneKit;
+
+inline const engine::Vector3 kHubWeaponPickup{16, 0, 0};
+inline constexpr int kHubPickupWeaponId = 2;
+
+void BuildHubFightAndDress(engine::World& world, const HubSceneKit& kit, const HubCharacterActors& actors);
+
+}  // namespace scenes
