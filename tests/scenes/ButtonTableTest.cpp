@@ -41,7 +41,7 @@ void ShowFirstShopRows(testing_support::TestWorld& tw) {
     }
 }
 
-// The Zumbrel mode's item shop lays its cards out in a row once its page is on screen.
+// The Zumbrel scenes' item shop lays its cards out in a row once its page is on screen.
 void OpenShopPage(testing_support::TestWorld& tw) {
     if (engine::GameObject* page = tw->Find("ShopPage")) return page->SetActive(true);
     for (auto* page : tw->FindObjectsOfType<foundation::Page>(true))
@@ -84,7 +84,7 @@ Table PlacedControls() {
         scenes::RegisterGameScenes(tw.world());
         EXPECT_TRUE(tw->OpenScene(scene));
         if (scene == 21) ShowFirstShopRows(tw);
-        if (scene == 15) OpenShopPage(tw);
+        if (scene == 15 || scene == 22) OpenShopPage(tw);
         tw.Step(0.5f);
         for (engine::Selectable* control : tw->FindObjectsOfType<engine::Selectable>(true)) {
             auto* rect = control->gameObject()->GetComponent<engine::RectTransform>();
