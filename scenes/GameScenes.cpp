@@ -9,8 +9,11 @@
 #include "foundation/save/YG2Initializer.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
+#include "scenes/ColourPlatformsScene.h"
 #include "scenes/DrevikScene.h"
 #include "scenes/HubCharacterScene.h"
+#include "scenes/KillerScenes.h"
+#include "scenes/LuckyBlocksScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SingingScene.h"
 #include "scenes/StartScene.h"
@@ -24,8 +27,8 @@ namespace {
 constexpr const char* kNames[kSceneCount] = {
     "Boot",          "Start",          "Hub",            "HideAndSeek",     "PogoCourse1",    "BicycleCourse1",
     "KillerLobby",   "KillerArena",    "PogoCourse2",    "PogoCourse3",     "BicycleCourse2", "BicycleCourse3",
-    "UmbrellaCourse1", "UmbrellaCourse2", "UmbrellaCourse3", "Zumbrel",     "Drevik",         "Reserved17",
-    "Reserved18",    "DrevikTall",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
+    "UmbrellaCourse1", "UmbrellaCourse2", "UmbrellaCourse3", "Zumbrel",     "Drevik",         "ColourPlatforms",
+    "LuckyBlocks",   "DrevikTall",     "Reserved20",     "SingingZumbrel",  "ZumbrelCompetition",
 };
 
 // Until a mode's own builder exists, its scene is the bare stage every scene starts from. The
@@ -62,7 +65,7 @@ bool IsCreatureScene(int buildIndex) {
 }
 
 bool IsReserved(int buildIndex) {
-    return buildIndex >= ToInt(SceneIndex::Reserved17) && buildIndex <= ToInt(SceneIndex::Reserved20);
+    return buildIndex == ToInt(SceneIndex::Reserved20);
 }
 
 }  // namespace
@@ -86,6 +89,11 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
     world.RegisterScene(ToInt(SceneIndex::Drevik), kNames[ToInt(SceneIndex::Drevik)], BuildDrevikScene);
     world.RegisterScene(ToInt(SceneIndex::DrevikTall), kNames[ToInt(SceneIndex::DrevikTall)], BuildDrevikTallScene);
+    world.RegisterScene(ToInt(SceneIndex::KillerLobby), kNames[ToInt(SceneIndex::KillerLobby)], BuildKillerLobbyScene);
+    world.RegisterScene(ToInt(SceneIndex::KillerArena), kNames[ToInt(SceneIndex::KillerArena)], BuildKillerArenaScene);
+    world.RegisterScene(ToInt(SceneIndex::ColourPlatforms), kNames[ToInt(SceneIndex::ColourPlatforms)],
+                        BuildColourPlatformsScene);
+    world.RegisterScene(ToInt(SceneIndex::LuckyBlocks), kNames[ToInt(SceneIndex::LuckyBlocks)], BuildLuckyBlocksScene);
     world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
     world.RegisterScene(ToInt(SceneIndex::ZumbrelCompetition), kNames[ToInt(SceneIndex::ZumbrelCompetition)],
                         BuildZumbrelCompetitionScene);

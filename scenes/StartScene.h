@@ -16,6 +16,7 @@ struct StartMenuEntry {
 inline constexpr StartMenuEntry kStartMenu[] = {
     {2, "modeHub"},      {3, "modeHideAndSeek"}, {4, "modePogo"},    {5, "modeBicycle"},  {6, "modeKiller"},
     {12, "modeUmbrella"}, {15, "modeZumbrel"},   {16, "modeDrevik"}, {21, "modeSinging"}, {22, "modeCompetition"},
+    {17, "modeColourPlatforms"}, {18, "modeLuckyBlocks"},
 };
 
 void BuildStartScene(engine::World& world);

@@ -4,7 +4,9 @@
 // start) it also checks what a new player must read at a glance: the player in the middle is a
 // figure of several coloured parts, not one capsule; creatures of several colours stand ahead;
 // and the wallet's rows show the coin, the diamond and the cup beside their numbers.
-// Usage: screenshot_check [--zumbrel] FILE.png; exit 0 when all hold.
+// With --competition (a 1280 x 720 shot of the steal competition) it checks that the race's
+// countdown, its top three and the unlock track's next creature are on screen.
+// Usage: screenshot_check [--zumbrel | --competition] FILE.png; exit 0 when all hold.
 #include <stb_image.h>
 
 #include <algorithm>
@@ -68,8 +70,9 @@ int Count(const auto& at, int x0, int y0, int x1, int y1, auto test) {
 
 int main(int argc, char** argv) {
     bool zumbrel = argc == 3 && std::strcmp(argv[1], "--zumbrel") == 0;
-    if (argc != 2 && !zumbrel) {
-        std::fprintf(stderr, "usage: screenshot_check [--zumbrel] FILE.png\n");
+    bool competition = argc == 3 && std::strcmp(argv[1], "--competition") == 0;
+    if (argc != 2 && !zumbrel && !competition) {
+        std::fprintf(stderr, "usage: screenshot_check [--zumbrel | --competition] FILE.png\n");
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -111,6 +114,22 @@ int main(int argc, char** argv) {
         }
     if (label < 15) {
         std::fprintf(stderr, "screenshot_check: the screen interface's label is missing (%d light pixels)\n", label);
+        ok = false;
+    }
+    if (competition && w == 1280 && h == 720) {
+        // The race panel under the pause button: the countdown in light digits, the top three's
+        // money in yellow; the track's progress at the top centre: the next creature's name.
+        auto light = [](Pixel p) { return p.r > 220 && p.g > 220 && p.b > 220; };
+        auto yellow = [](Pixel p) { return p.r > 200 && p.g > 200 && p.b < 90; };
+        int countdown = Count(at, 1012, 164, 1262, 210, light), money = Count(at, 1005, 200, 1270, 300, yellow),
+            next = Count(at, 480, 168, 820, 196, light);
+        if (countdown < 150 || money < 60 || next < 60) {
+            std::fprintf(stderr, "screenshot_check: the race is not on screen (countdown %d, money %d, next creature %d pixels)\n",
+                         countdown, money, next);
+            ok = false;
+        }
+    } else if (competition) {
+        std::fprintf(stderr, "screenshot_check: the competition checks need a 1280x720 shot, not %dx%d\n", w, h);
         ok = false;
     }
     if (zumbrel && (w != 1280 || h != 720)) {

@@ -38,6 +38,9 @@ if(XVFB_RUN)
   # The Zumbrel mode's start reads at a glance: figures, coloured creatures, the wallet's icons
   # (the save-status developer window hidden first).
   add_screenshot_test(ScreenshotZumbrel 2 15 2 --zumbrel ${CMAKE_SOURCE_DIR}/tests/scenes/input/hide_developer_window.input)
+  # The steal competition's start: the race page closed, the countdown, the live top three and the
+  # unlock track's next creature on screen.
+  add_screenshot_test(ScreenshotCompetition 2.5 22 2 --competition ${CMAKE_SOURCE_DIR}/tests/scenes/input/competition_screenshot.input)
   # The hub character on the bicycle, turning, with the captioned touch layout.
   add_screenshot_test(HubBicycleScreenshot 3.2 2 "" "" ${CMAKE_SOURCE_DIR}/tests/hub_character/e2e/bicycle_screenshot.input)
   # scripts/screenshots writes one PNG per build index asked for.

@@ -18,6 +18,7 @@
 #include "minigames/drevik/PetCollection.h"
 #include "minigames/pets/PetCatalog.h"
 #include "foundation/texts/TextCatalog.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -25,17 +26,6 @@ namespace {
 const std::filesystem::path kScript =
     std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "minigames" / "e2e" / "tower_climb.input";
 
-int CountEvents(const std::filesystem::path& journal, const std::string& name) {
-    std::ifstream in(journal);
-    int n = 0;
-    for (std::string line; std::getline(in, line);) {
-        auto record = engine::json::Parse(line);
-        if (record && record->is_object() && engine::json::ReadString(*record, "type", "") == "event" &&
-            engine::json::ReadString(*record, "name", "") == name)
-            ++n;
-    }
-    return n;
-}
 
 TEST(TowerClimbRunTest, TheClimbPaysAWinBanksItsCoinsAndTheCheaperCaseGivesOneEquippedPet) {
     testing_support::TempFolder dir;
@@ -55,11 +45,11 @@ TEST(TowerClimbRunTest, TheClimbPaysAWinBanksItsCoinsAndTheCheaperCaseGivesOneEq
     ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
 
     std::filesystem::path journal = dir.path() / "analytics.jsonl";
-    int finishes = CountEvents(journal, "Game_Plendor_End");
+    int finishes = testing_support::CountAnalyticsEvents(journal, "Game_Plendor_End");
     EXPECT_GE(finishes, 1) << output;
     EXPECT_EQ(saved.playerData.winDrevikBalance, finishes);
-    EXPECT_EQ(CountEvents(journal, "Game_Drevik"), 1);
-    EXPECT_EQ(CountEvents(journal, "Game_Drevik_OpenCasePet"), 1);
+    EXPECT_EQ(testing_support::CountAnalyticsEvents(journal, "Game_Drevik"), 1);
+    EXPECT_EQ(testing_support::CountAnalyticsEvents(journal, "Game_Drevik_OpenCasePet"), 1);
 
     // Every credit of the tower wallet is logged "(+N)"; the wins are its +1 credits of wins.
     std::filesystem::path data = foundation::TextCatalog::DefaultDataDirectory();

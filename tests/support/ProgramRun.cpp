@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
+
+#include "engine/platform/Json.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -17,6 +20,18 @@ ProgramRun RunProgram(const std::string& args, const std::filesystem::path& fold
     if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.log = ReadFileBytes(errFile);
     return run;
+}
+
+int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string& name) {
+    std::ifstream in(journal);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        auto record = engine::json::Parse(line);
+        if (record && record->is_object() && engine::json::ReadString(*record, "type", "") == "event" &&
+            engine::json::ReadString(*record, "name", "") == name)
+            ++n;
+    }
+    return n;
 }
 
 }  // namespace testing_support

@@ -11,6 +11,9 @@ struct ProgramRun {
     std::string log;    // what it wrote to stderr (the log)
 };
 
+// How many events named `name` the run's analytics journal (analytics.jsonl) holds.
+int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string& name);
+
 // Runs ZUMBREL_BINARY with `args` (already quoted as a shell needs), its stderr kept in `folder`.
 ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder);
 
