@@ -32,6 +32,7 @@
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/HubFightAndDress.h"
+#include "scenes/HubWorldRewards.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -257,6 +258,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubFightAndDress(world, kit, actors);
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
     BuildHubServices(world, kit.hud, figure);
+    BuildHubDailyReward(world, kit);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

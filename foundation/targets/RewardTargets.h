@@ -114,6 +114,8 @@ public:
     // Adds the item to the owned clothes (nothing when owned); with equip, dresses the player too.
     // Not saved by itself.
     virtual void AddCloth(int id, bool equip) = 0;
+    // The id of entry `index` of the cloth catalogue, or -1 when there is no such entry.
+    virtual int CatalogueClothId(int index) const { return -1; }
 };
 
 // The rewarded-ad service as a mode asks it (RewardedAD): the object a steal reward acts on, then
