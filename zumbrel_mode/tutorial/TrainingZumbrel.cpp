@@ -85,10 +85,14 @@ void TrainingZumbrel::FindNearestStarterZumbrel() {
         }
     }
     _nearZumbrel = nearest ? nearest->transform() : nullptr;
-    if (nearest)
-        engine::Log::Info(fmt::format("[Training] Nearest starter creature at {:.1f} m", best), this);
-    else
+    if (nearest) {
+        const engine::Vector3 at = nearest->transform()->GetPosition();
+        engine::Log::Info(fmt::format("[Training] Nearest starter creature at {:.1f} m ({:.1f}, {:.1f}, {:.1f})", best, at.x,
+                                      at.y, at.z),
+                          this);
+    } else {
         engine::Log::Info("[Training] No starter creature in the scene", this);
+    }
 }
 
 void TrainingZumbrel::CompleteTraining_PickupMeme() {
