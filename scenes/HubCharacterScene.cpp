@@ -32,6 +32,8 @@
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/HubFightAndDress.h"
+#include "scenes/HubWorldGuide.h"
+#include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
@@ -259,6 +261,8 @@ void BuildHubCharacterScene(engine::World& world) {
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
     BuildHubServices(world, kit.hud, figure);
     BuildHubDailyReward(world, kit);
+    BuildHubMemes(world);
+    BuildHubArrow(world, actors.player.root->transform());
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;
