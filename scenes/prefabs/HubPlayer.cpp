@@ -40,6 +40,7 @@
 #include "hub_character/weapons/WeaponCatalog.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/HubClothes.h"
+#include "scenes/prefabs/HubHealthBar.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes::prefabs {
@@ -67,6 +68,7 @@ constexpr float kCameraPitch = 15.0f;       // degrees, looking down a little at
 constexpr float kEffectSize = 0.25f;        // metres, one puff of the effects
 constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.2f;
+constexpr float kHealthBarHeight = 2.55f;  // over the nickname
 const Color kPogoColor{0.85f, 0.2f, 0.6f, 1};
 const Color kBicycleColor{0.2f, 0.75f, 0.4f, 1};
 const Color kDark{0.15f, 0.15f, 0.18f, 1};
@@ -167,6 +169,7 @@ hub::Player* AddCharacter(GameObject* root, bool real) {
     health->entity = entity;
     health->_audioSource = root->GetComponent<engine::AudioSource>();
     player->health = health;
+    AddHealthBar(health, kHealthBarHeight);
     return player;
 }
 
