@@ -101,6 +101,11 @@ void BuildHubFightAndDress(engine::World& world, const HubSceneKit& kit, const H
     prefabs::BuildClothShopTrigger(world, kHubClothShop, kHubShopClothId);
     prefabs::BuildWardrobe(world, kHubWardrobe, clothes, actors.player);
     BuildWanderers(world, actors);
+
+    // The locomotion bot, walked by its NPCController (the debug window is to send it places).
+    hub::Player* walker = prefabs::BuildHubBot(world, kHubLocomotionBot, int(actors.bots.size() + 4));
+    prefabs::AddBotLocomotion(walker);
+    if (actors.registry) actors.registry->allPlayers.emplace_back(walker);
 }
 
 }  // namespace scenes

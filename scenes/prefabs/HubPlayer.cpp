@@ -30,6 +30,7 @@
 #include "hub_character/PlayerMovement.h"
 #include "hub_character/PlayerState.h"
 #include "hub_character/SmallComponents.h"
+#include "hub_character/bots/NPCController.h"
 #include "hub_character/vehicles/Bicycle.h"
 #include "hub_character/vehicles/BicycleControlle.h"
 #include "hub_character/vehicles/Parachute.h"
@@ -392,6 +393,28 @@ hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position, int loo
     AddClothPlayer(player);
     world.EndBuild();
     return player;
+}
+
+hub::NPCController* AddBotLocomotion(hub::Player* bot) {
+    GameObject* root = bot->gameObject();
+    engine::World& world = root->world();
+    world.BeginBuild();
+    if (auto* capsule = root->GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
+    auto* controller = root->AddComponent<engine::CharacterController>();
+    controller->SetHeight(kHeight);
+    controller->SetRadius(kRadius);
+    controller->SetCenter({0, kHeight * 0.5f, 0});
+    GameObject* eye = world.CreateGameObject("LadderEye", root->transform());
+    eye->transform()->SetLocalPosition({0, kLadderEyeHeight, kLadderEyeForward});
+    auto* npc = root->AddComponent<hub::NPCController>();
+    npc->_grondYOffset = -(kRadius - 0.05f - kGroundReach);
+    npc->_maxGravity = kMaxFallSpeed;
+    npc->_groundLayer = 1u << kHubGroundLayer;
+    npc->_ladderEye = eye->transform();
+    npc->_ladderLayer = 1u << kHubLadderLayer;
+    bot->npcController = npc;
+    world.EndBuild();
+    return npc;
 }
 
 engine::FollowCamera* BuildHubCamera(engine::World& world, const HubPlayerRig& player) {
