@@ -35,6 +35,7 @@
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
+#include "scenes/HubWorldSpray.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -263,6 +264,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubDailyReward(world, kit);
     BuildHubMemes(world);
     BuildHubArrow(world, actors.player.root->transform());
+    BuildHubSpray(world, kit, actors.player.root);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;
