@@ -10,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/kit/Page.h"
@@ -46,11 +45,16 @@ const Paintable kPaintables[] = {
 const engine::Color kUnpainted{0.82f, 0.8f, 0.76f, 1};
 const Vector2 kPagePanel{900, 520};
 const Vector2 kSwatchSize{150, 150};
+constexpr int kSwatchColumns = 4;
+constexpr float kSwatchStep = 170;
 
 hub::ColorView* MakeSwatch(engine::World& world, engine::Transform* parent) {
+    // Four to a row, from the top left.
     int index = parent->childCount();
-    engine::Button* button = ui::MakeButton(world, "Color" + std::to_string(index + 1), parent, Placement::At({0.5f, 0.5f}, kSwatchSize), "",
-                                            10, engine::Color::White());
+    Vector2 at{(float(index % kSwatchColumns) - 0.5f * float(kSwatchColumns - 1)) * kSwatchStep,
+               (0.5f - float(index / kSwatchColumns)) * kSwatchStep};
+    engine::Button* button = ui::MakeButton(world, "Color" + std::to_string(index + 1), parent,
+                                            Placement::At({0.5f, 0.5f}, kSwatchSize, at), "", 10, engine::Color::White());
     auto* view = button->gameObject()->AddComponent<hub::ColorView>();
     view->_mainImage = button->GetComponent<engine::Image>();
     engine::Ref<hub::ColorView> self = view;
@@ -72,9 +76,6 @@ hub::ColorsManager* BuildHubSpray(engine::World& world, const HubSceneKit& kit, 
     frame.page->gameObject()->GetComponent<engine::Image>()->color = engine::Color::Clear();  // the controls stay usable
     frame.page->gameObject()->GetComponent<engine::Image>()->raycastTarget = false;
     engine::RectTransform* grid = ui::MakeRect(world, "Swatches", frame.panel, Placement::At({0.5f, 0.5f}, {4 * 170, 2 * 170}, {0, -40}));
-    auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = kSwatchSize;
-    layout->spacing = {20, 20};
     frame.page->gameObject()->SetActive(false);
 
     // The button that opens it, shown while a paintable object is in reach.
