@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,9 +24,18 @@
 #include "hub_character/Health.h"
 #include "hub_character/InputsManager.h"
 #include "hub_character/Player.h"
+#include "hub_character/PlayersManager.h"
 #include "hub_world/cards/CardList.h"
 #include "hub_world/cards/CollectionsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipGenerator.h"
+#include "foundation/figures/CharacterFigure.h"
+#include "hub_character/weapons/Combat.h"
+#include "hub_character/weapons/Weapon.h"
+#include "hub_character/weapons/WeaponManager.h"
+#include "minigames/killer/CombatNPC.h"
 #include "minigames/killer/Enemy.h"
+#include "minigames/killer/KillerNPC.h"
 #include "minigames/killer/KillerCore.h"
 #include "minigames/killer/MobSpawner.h"
 #include "scenes/KillerScenes.h"
@@ -107,6 +117,48 @@ engine::Prefab MobPrefab(MobKind kind) {
     };
 }
 
+// A bot's fighting parts: its weapon at the right hand and the wander-and-attack behaviour, both
+// against the characters and mobs of the entity layer.
+void ArmBot(engine::World& world, hub::Player* bot) {
+    GameObject* root = bot->gameObject();
+    world.BeginBuild();
+    auto* combat = root->AddComponent<minigames::CombatNPC>();
+    combat->player = bot;
+    combat->detectionLayer = prefabs::kHubHitLayers;
+    combat->_audioSource = root->GetComponent<engine::AudioSource>();
+    combat->_hitWish = engine::ClipGenerator::NoiseBurst("Swing", 0.12f, 5, 0.25f);
+    engine::Transform* figure = root->transform()->Find("Figure");
+    auto* look = figure ? figure->gameObject()->GetComponent<foundation::CharacterFigure>() : nullptr;
+    engine::Transform* shoulder = look ? look->rightShoulder.Get() : nullptr;
+    engine::MeshRenderer* hand = look ? look->Part(foundation::FigurePart::RightHand) : nullptr;
+    GameObject* hands = world.CreateGameObject("HandsPoint", shoulder ? shoulder : root->transform());
+    hands->transform()->SetLocalPosition(hand ? hand->transform()->GetLocalPosition() : Vector3{0.45f, 1.0f, 0.2f});
+    hands->transform()->SetLocalEulerAngles({90, 0, 0});
+    combat->_handsPoint = hands->transform();
+    auto* brain = root->AddComponent<minigames::KillerNPC>();
+    brain->_enemyLayer = prefabs::kHubHitLayers;
+    world.EndBuild();
+}
+
+// The round's start: each bot takes a weapon of the catalogue at random, levelled by the difficulty.
+void ArmBotsForTheRound(minigames::KillerCore&) {
+    hub::WeaponManager* manager = hub::WeaponManager::instance.Get();
+    hub::PlayersManager* registry = hub::PlayersManager::instance.Get();
+    if (!manager || !registry) return;
+    std::vector<std::shared_ptr<const Weapon>> weapons;
+    for (const auto& w : manager->allWeapons)
+        if (w) weapons.push_back(w);
+    if (weapons.empty()) return;
+    for (const auto& ref : registry->allPlayers) {
+        hub::Player* p = ref.Get();
+        if (!p || p->thisRealPlayer) continue;
+        auto* combat = p->GetComponent<minigames::CombatNPC>();
+        if (!combat) continue;
+        const auto& weapon = weapons[size_t(engine::Random::Shared().Range(0, int(weapons.size())))];
+        combat->AddWeapon(hub::MakeWeaponData(weapon->id, weapon.get()));
+    }
+}
+
 // Two kinds per difficulty from data/killer/mobs.json.
 std::array<std::vector<engine::Prefab>, 4> LoadMobs() {
     std::array<std::vector<engine::Prefab>, 4> out;
@@ -138,6 +190,7 @@ void BuildKillerArenaScene(engine::World& world) {
     settings.groundSize = kArenaSize;
     settings.groundColor = kArenaColor;
     settings.bots = kBots;
+    settings.weapons = true;
     MiniGameStage stage = BuildMiniGameStage(world, settings);
     const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/killer");
     for (const Vector3& side : {Vector3{0, 1, 25.5f}, Vector3{0, 1, -25.5f}})
@@ -145,8 +198,10 @@ void BuildKillerArenaScene(engine::World& world) {
     for (const Vector3& side : {Vector3{25.5f, 1, 0}, Vector3{-25.5f, 1, 0}})
         MiniGameBlock(world, "Wall", side, {1, 2, 52}, kWallColor);
     // Everyone here dies the killer-mode death.
-    for (hub::Player* p : stage.bots)
+    for (hub::Player* p : stage.bots) {
         if (auto* e = p->GetComponent<hub::Entity>()) e->thisKiller = true;
+        ArmBot(world, p);
+    }
     if (auto* e = stage.player.root->GetComponent<hub::Entity>()) e->thisKiller = true;
 
     world.BeginBuild();
@@ -167,6 +222,7 @@ void BuildKillerArenaScene(engine::World& world) {
     using ui::Placement;
     auto* core = world.CreateGameObject("KillerCore")->AddComponent<minigames::KillerCore>();
     core->mobSpawner = spawner;
+    core->armBots = ArmBotsForTheRound;
     core->_inputsManager = stage.player.input;
     core->_timerEnd = ui::MakeText(world, "TimerEnd", stage.kit.hud, Placement::At({0.5f, 1}, {300, 80}, {0, -60}), "01:30", 60);
     core->_timerEnd->gameObject()->SetActive(false);

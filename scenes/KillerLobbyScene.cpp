@@ -97,6 +97,7 @@ void BuildKillerLobbyScene(engine::World& world) {
     settings.groundSize = {60, 1, 50};
     settings.spawnCentre = {0, 0, -2};
     settings.boxCounters = true;
+    settings.weapons = true;
     MiniGameStage stage = BuildMiniGameStage(world, settings);
     const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/killer");
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/figures/CreatureFigureDescription.h"
 #include "foundation/texts/TextCatalog.h"
+#include "hub_character/weapons/Combat.h"
 #include "minigames/lucky_blocks/LuckyBlockInWorld.h"
 #include "minigames/lucky_blocks/LuckyBlockManager.h"
 #include "minigames/lucky_blocks/LuckyBlockZone.h"
@@ -166,8 +167,11 @@ GameObject* Root(engine::World& world, engine::Transform* parent, Vector3 at, mi
 void BuildLuckyBlocksScene(engine::World& world) {
     MiniGameStageSettings settings;
     settings.groundSize = {90, 1, 90};
+    settings.weapons = true;
     MiniGameStage stage = BuildMiniGameStage(world, settings);
     engine::Layers::SetLayerName(kLuckyBlockLayer, minigames::LuckyBlockInWorld::kLayerName);
+    // The weapon breaks blocks and roots.
+    if (stage.player.combat) stage.player.combat->detectionLayer |= 1u << kLuckyBlockLayer;
 
     int creatureCount = 0;
     const auto kinds = LoadKinds(creatureCount);

@@ -18,6 +18,7 @@
 #include "hub_character/PlayersManager.h"
 #include "hub_world/DataInitialization.h"
 #include "scenes/SceneKit.h"
+#include "scenes/prefabs/HubWeapons.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -85,6 +86,7 @@ MiniGameStage BuildMiniGameStage(engine::World& world, const MiniGameStageSettin
     s.player = prefabs::BuildHubRealPlayer(world, texts, playerSettings);
     prefabs::BuildHubCamera(world, s.player);
     s.controls = prefabs::BuildHubControls(world, s.kit.hud, s.player, texts);
+    if (settings.weapons) s.weapons = prefabs::BuildHubWeapons(world, s.kit.hud, s.player, s.controls, texts).manager;
     if (s.kit.settings) s.kit.settings->_playerCharacteristics = s.player.root->GetComponent<hub::PlayerCharacteristic>();
 
     world.BeginBuild();

@@ -25,6 +25,7 @@ class ValueSystem;
 namespace hub {
 class Player;
 class PlayersManager;
+class WeaponManager;
 }  // namespace hub
 
 namespace scenes {
@@ -40,6 +41,7 @@ struct MiniGameStageSettings {
     engine::Vector3 spawnSize{4, 0.02f, 4};
     std::vector<engine::Vector3> bots;     // where each bot starts
     bool boxCounters = false;              // the wallet also shows the upgrade boxes
+    bool weapons = false;                  // the player fights: weapons, quick slots and attack buttons
 };
 
 struct MiniGameStage {
@@ -50,6 +52,7 @@ struct MiniGameStage {
     std::vector<hub::Player*> bots;
     hub::PlayersManager* registry = nullptr;
     foundation::ValueSystem* wallet = nullptr;
+    hub::WeaponManager* weapons = nullptr;  // with settings.weapons
 };
 
 MiniGameStage BuildMiniGameStage(engine::World& world, const MiniGameStageSettings& settings);

@@ -7,13 +7,15 @@
 #include "engine/physics/Collider.h"
 #include "foundation/save/YG2.h"
 #include "hub_character/Player.h"
+#include "hub_character/weapons/Combat.h"
 #include "minigames/killer/KillerCore.h"
 
 namespace minigames {
 
 int TeleportToKillerLocation::EquippedWeaponLevel() {
-    // The combat inventory and the record share the weapon records, so the saved one is the
-    // equipped one.
+    if (hub::Combat* combat = hub::Combat::manager.Get())
+        if (combat->currentWeapon) return combat->currentWeapon->currentLvl;
+    // No combat in the scene: the record holds the equipped weapon.
     const auto& equipped = YG::YG2::saves.weaponInventory.currentWeaponData;
     return equipped && !equipped->isNull ? equipped->currentLvl : 1;
 }
