@@ -116,6 +116,13 @@ public:
     virtual void UpdateView(bool value) = 0;
 };
 
+// The hub's daily reward (DailyReward): starts once the gender is chosen on the first run.
+class IDailyReward {
+public:
+    virtual ~IDailyReward() = default;
+    virtual void Initialization() = 0;
+};
+
 // The scene's one implementation of I, or null (a search: call it on events, not every frame).
 template <class I>
 I* FindNeighbour(const engine::World& world) {

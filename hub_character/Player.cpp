@@ -27,6 +27,7 @@
 #include "hub_character/PlayerMovement.h"
 #include "hub_character/PlayerState.h"
 #include "hub_character/PlayersManager.h"
+#include "hub_character/clothes/ClothPlayer.h"
 
 namespace hub {
 
@@ -283,6 +284,10 @@ void Player::SitDown(const engine::Transform& sitPoint) {
     if (PlayerController* controller = playerController.Get()) controller->StopControllerAwait();
     Root()->SetPositionAndRotation(sitPoint.GetPosition(), sitPoint.GetRotation());
     ControllerState(true);
+}
+
+void Player::SetCloth(int id) {
+    if (auto* dresser = dynamic_cast<ClothPlayer*>(clothPlayer.Get())) dresser->SetCloth(id, YG::Gender(gender));
 }
 
 void Player::InitializationPlayer() { gender = int(YG::YG2::saves.playerData.gender); }

@@ -135,6 +135,8 @@ public:
     void SetStateNickname(bool state);          // bots only
     void SetDanceState(bool state);
     void SetCombatState(bool isCombat);
+    // Dresses the character in outfit `id` for its `gender` (with a ClothPlayer).
+    void SetCloth(int id);
     // Sits on the point: walking pauses 0.5 s and the first move stands the character up.
     void SitDown(const engine::Transform& sitPoint);
     void InitializationPlayer();  // the saved gender

@@ -1,5 +1,6 @@
 // What the hub character's test ground (build index 2) holds for fighting and dressing: the
-// weapons (quick slots, attack labels, the pick-up page) with weapon 2 lying at (16, 0, 0).
+// weapons (quick slots, attack labels, the pick-up page) with weapon 2 lying at (16, 0, 0); the
+// clothes (the gender page, the outfit shop of cloth 2 at (-16, 0, 0), the wardrobe at (16, 0, 16)).
 // Scripted runs rely on these places.
 #pragma once
 
@@ -16,6 +17,9 @@ struct HubSceneKit;
 
 inline const engine::Vector3 kHubWeaponPickup{16, 0, 0};
 inline constexpr int kHubPickupWeaponId = 2;
+inline const engine::Vector3 kHubClothShop{-16, 0, 0};
+inline constexpr int kHubShopClothId = 2;
+inline const engine::Vector3 kHubWardrobe{16, 0, 16};
 
 void BuildHubFightAndDress(engine::World& world, const HubSceneKit& kit, const HubCharacterActors& actors);
 

@@ -1,10 +1,6 @@
 #include "hub_character/weapons/WeaponCatalog.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-#include <optional>
-#include <system_error>
 
 #include <fmt/format.h>
 
@@ -13,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "foundation/texts/TextCatalog.h"
+#include "hub_character/DataReading.h"
 
 namespace hub {
 namespace {
@@ -26,72 +23,15 @@ constexpr float kDarkBrightness = 0.45f;
 constexpr float kHitEffectSize = 0.2f;  // metres, one spark
 constexpr int kMaxId = 999;             // far beyond any catalogue; a larger id is a typing slip
 
-// A failed read: the message says what is wrong, the caller names the file.
-struct Bad {
-    std::string what;
-};
-
-foundation::LanguageDirectory ReadTriple(const Json& root, const char* key, const std::string& fallback) {
-    auto it = root.find(key);
-    if (it == root.end() || !it->is_object()) return {fallback, fallback, fallback};
-    std::string en = json::ReadString(*it, "en", fallback);
-    return {json::ReadString(*it, "ru", en), en, json::ReadString(*it, "tr", en)};
-}
-
-std::optional<engine::Vector3> ReadVector(const Json& value) {
-    if (!value.is_array() || value.size() != 3) return std::nullopt;
-    float v[3];
-    for (size_t i = 0; i < 3; ++i)
-        if (!json::TryGet(value[i], v[i])) return std::nullopt;
-    return engine::Vector3{v[0], v[1], v[2]};
-}
-
-std::optional<engine::Color> ReadColor(const Json& value) {
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) return std::nullopt;
-    float v[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < value.size(); ++i)
-        if (!json::TryGet(value[i], v[i])) return std::nullopt;
-    return engine::Color{v[0], v[1], v[2], v[3]};
-}
-
-std::optional<engine::PrimitiveType> ShapeFromName(std::string_view name) {
-    using engine::PrimitiveType;
-    if (name == "Cube") return PrimitiveType::Cube;
-    if (name == "Sphere") return PrimitiveType::Sphere;
-    if (name == "Capsule") return PrimitiveType::Capsule;
-    if (name == "Cylinder") return PrimitiveType::Cylinder;
-    return std::nullopt;
-}
+using data::DataError;
+using data::ReadTriple;
 
 std::vector<ModelPart> ReadParts(const Json& root, const char* key) {
     std::vector<ModelPart> parts;
     auto it = root.find(key);
     if (it == root.end()) return parts;
-    if (!it->is_array()) throw Bad{fmt::format("\"{}\" is not a list", key)};
-    for (size_t i = 0; i < it->size(); ++i) {
-        const Json& p = (*it)[i];
-        if (!p.is_object()) throw Bad{fmt::format("\"{}\"[{}] is not an object", key, i)};
-        ModelPart part;
-        std::optional<engine::PrimitiveType> shape = ShapeFromName(json::ReadString(p, "shape", "Cube"));
-        if (!shape) throw Bad{fmt::format("\"{}\"[{}] has no known \"shape\"", key, i)};
-        part.shape = *shape;
-        if (p.contains("position")) {
-            auto v = ReadVector(p["position"]);
-            if (!v) throw Bad{fmt::format("\"{}\"[{}].position is not three numbers", key, i)};
-            part.position = *v;
-        }
-        if (p.contains("scale")) {
-            auto v = ReadVector(p["scale"]);
-            if (!v) throw Bad{fmt::format("\"{}\"[{}].scale is not three numbers", key, i)};
-            part.scale = *v;
-        }
-        if (p.contains("color")) {
-            auto c = ReadColor(p["color"]);
-            if (!c) throw Bad{fmt::format("\"{}\"[{}].color is not three or four numbers", key, i)};
-            part.color = *c;
-        }
-        parts.push_back(part);
-    }
+    if (!it->is_array()) throw DataError(fmt::format("\"{}\" is not a list", key));
+    for (size_t i = 0; i < it->size(); ++i) parts.push_back(data::ReadModelPart((*it)[i], fmt::format("\"{}\"[{}]", key, i)));
     return parts;
 }
 
@@ -107,17 +47,17 @@ struct Attack {
 Attack ReadAttack(const Json& root, const char* key) {
     Attack a;
     auto it = root.find(key);
-    if (it == root.end() || !it->is_object()) throw Bad{fmt::format("no \"{}\" object", key)};
+    if (it == root.end() || !it->is_object()) throw DataError(fmt::format("no \"{}\" object", key));
     a.name = ReadTriple(*it, "name", key);
     a.damage = json::ReadFloat(*it, "damage", 0);
     a.reload = json::ReadFloat(*it, "reload", 0);
-    if (a.damage < 0 || a.reload < 0) throw Bad{fmt::format("\"{}\" has a negative damage or reload", key)};
+    if (a.damage < 0 || a.reload < 0) throw DataError(fmt::format("\"{}\" has a negative damage or reload", key));
     if (auto t = it->find("triggers"); t != it->end()) {
-        if (!t->is_array()) throw Bad{fmt::format("\"{}\".triggers is not a list", key)};
+        if (!t->is_array()) throw DataError(fmt::format("\"{}\".triggers is not a list", key));
         a.hasTriggers = true;
         for (const Json& name : *t) {
             std::string s;
-            if (!json::TryGet(name, s) || s.empty()) throw Bad{fmt::format("\"{}\".triggers holds a non-name", key)};
+            if (!json::TryGet(name, s) || s.empty()) throw DataError(fmt::format("\"{}\".triggers holds a non-name", key));
             a.triggers.push_back(s);
         }
     }
@@ -185,12 +125,8 @@ std::shared_ptr<Weapon> WeaponCatalog::FromJson(const Json& root, std::string_vi
         w->model = ReadParts(root, "model");
         std::vector<ModelPart> icon = root.contains("icon") ? ReadParts(root, "icon") : w->model;
         if (auto hit = root.find("hitEffect"); hit != root.end()) {
-            if (!hit->is_object()) throw Bad{"\"hitEffect\" is not an object"};
-            if (hit->contains("color")) {
-                auto c = ReadColor((*hit)["color"]);
-                if (!c) throw Bad{"\"hitEffect\".color is not three or four numbers"};
-                w->hitColor = *c;
-            }
+            if (!hit->is_object()) throw DataError("\"hitEffect\" is not an object");
+            if (hit->contains("color")) w->hitColor = data::ReadColor((*hit)["color"], "\"hitEffect\".color");
             w->hitCount = std::max(0, json::ReadInt(*hit, "count", 12));
         }
         w->weaponName = ReadTriple(root, "name", fmt::format("Weapon {}", w->id));
@@ -205,51 +141,22 @@ std::shared_ptr<Weapon> WeaponCatalog::FromJson(const Json& root, std::string_vi
         engine::PaintedSprites::Paint(w->iconNormal, PaintIcon(icon, style));
         style.brightness = kDarkBrightness;
         engine::PaintedSprites::Paint(w->iconDark, PaintIcon(icon, style));
-    } catch (const Bad& bad) {
-        return fail(fmt::format("weapon {}: {}", w->id, bad.what));
+    } catch (const DataError& bad) {
+        return fail(fmt::format("weapon {}: {}", w->id, bad.what()));
     }
     return w;
 }
 
 WeaponCatalog WeaponCatalog::LoadFolder(const std::filesystem::path& folder) {
     WeaponCatalog catalog;
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".json") files.push_back(it->path());
-    if (error) {
-        engine::Log::Error(fmt::format("{}{}: the weapon folder cannot be read ({})", kTag, folder.string(), error.message()));
-        return catalog;
-    }
-    std::sort(files.begin(), files.end());
-
-    std::map<int, std::shared_ptr<const Weapon>> byId;
-    for (const std::filesystem::path& file : files) {
-        std::optional<Json> root = json::ReadFile(file, kTag);
-        if (!root) continue;  // the reader named the file
-        std::shared_ptr<Weapon> weapon = FromJson(*root, file.string());
-        if (!weapon) continue;
-        auto [at, added] = byId.emplace(weapon->id, weapon);
-        if (!added)
-            engine::Log::Error(fmt::format("{}{}: the id {} is used already by {}; the weapon is left out", kTag,
-                                           file.string(), weapon->id, at->second->file));
-    }
-    if (byId.empty()) return catalog;
-    catalog.weapons.resize(size_t(byId.rbegin()->first) + 1);
-    for (auto& [id, weapon] : byId) catalog.weapons[size_t(id)] = std::move(weapon);
-    for (size_t id = 0; id < catalog.weapons.size(); ++id)
-        if (!catalog.weapons[id])
-            engine::Log::Error(fmt::format("{}{}: no weapon has the id {}; its place stays empty", kTag, folder.string(), id));
+    catalog.weapons = data::LoadFolderById<Weapon>(folder, kTag, "weapon", [](const Json& root, const std::string& file) {
+        return FromJson(root, file);
+    });
     return catalog;
 }
 
 std::shared_ptr<const WeaponCatalog> WeaponCatalog::Load(const std::filesystem::path& folder) {
-    static std::mutex mutex;
-    static std::map<std::filesystem::path, std::shared_ptr<const WeaponCatalog>> loaded;
-    std::lock_guard lock(mutex);
-    auto& slot = loaded[folder];
-    if (!slot) slot = std::make_shared<const WeaponCatalog>(LoadFolder(folder));
-    return slot;
+    return data::KeptCatalog<WeaponCatalog>(folder, &WeaponCatalog::LoadFolder);
 }
 
 std::filesystem::path WeaponCatalog::DefaultFolder() { return foundation::TextCatalog::DefaultDataDirectory() / "weapons"; }

@@ -39,6 +39,7 @@
 #include "hub_character/weapons/Combat.h"
 #include "hub_character/weapons/WeaponCatalog.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
+#include "scenes/prefabs/HubClothes.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes::prefabs {
@@ -363,6 +364,7 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
     rig.state = rig.root->GetComponent<hub::PlayerState>();
     rig.umbrella->_player = rig.player;
     AddCombat(world, rig);
+    AddClothPlayer(rig.player);
     world.EndBuild();
     return rig;
 }
@@ -384,6 +386,7 @@ hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position, int loo
     outline->SetEnabled(false);
     hub::Player* player = AddCharacter(root, false);
     player->nickname = ui::MakeNicknameLabel(root, kNicknameHeight);
+    AddClothPlayer(player);
     world.EndBuild();
     return player;
 }

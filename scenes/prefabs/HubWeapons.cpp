@@ -88,6 +88,8 @@ HubWeapons BuildHubWeapons(engine::World& world, engine::Transform* hud, const H
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->childControlWidth = false;
     layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
     w.quickSlots = row->transform();
     if (combat) {
         combat->_storage = row->transform();

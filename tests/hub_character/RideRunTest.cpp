@@ -19,6 +19,7 @@
 #include "foundation/save/SaveJsonWriter.h"
 #include "foundation/save/SavesYG.h"
 #include "scenes/HubCharacterScene.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -34,20 +35,6 @@ std::string RunProgram(const testing_support::TempFolder& dir) {
     const int status = std::system(command.c_str());
     EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
     return testing_support::ReadFileBytes(log);
-}
-
-YG::SavesYG Stored(const testing_support::TempFolder& dir) {
-    YG::SavesYG saved;
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    EXPECT_TRUE(store);
-    if (!store) return saved;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    EXPECT_TRUE(json) << "no record stored";
-    YG::SaveReadReport report;
-    if (json) {
-        EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
-    }
-    return saved;
 }
 
 // The pickup names in the analytics journal, in order.
@@ -77,7 +64,7 @@ TEST(RideRunTest, ThePickupsUnlockTheVehiclesOnceAndTheRideUsesThemAll) {
     }
 
     const std::string log = RunProgram(dir);
-    const YG::SavesYG saved = Stored(dir);
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     EXPECT_TRUE(saved.playerData.pogoStickEquiped);
     EXPECT_TRUE(saved.playerData.bicycleEquiped);
     EXPECT_TRUE(saved.playerData.parachuteEquiped);
@@ -94,6 +81,6 @@ TEST(RideRunTest, ThePickupsUnlockTheVehiclesOnceAndTheRideUsesThemAll) {
     // The same spots again: every pickup stays hidden and sends nothing more.
     RunProgram(dir);
     EXPECT_EQ(PickupEvents(dir).size(), 4u);
-    const YG::SavesYG again = Stored(dir);
+    const YG::SavesYG again = testing_support::StoredRecord(dir.path());
     EXPECT_EQ(again.hideTriggers.triggers.size(), 3u);
 }

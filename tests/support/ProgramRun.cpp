@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/platform/Json.h"
+#include <gtest/gtest.h>
 
+#include "engine/platform/Json.h"
+#include "engine/platform/SqlitePreferencesStore.h"
+#include "foundation/save/SaveJsonReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace testing_support {
@@ -20,6 +23,20 @@ ProgramRun RunProgram(const std::string& args, const std::filesystem::path& fold
     if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
     run.log = ReadFileBytes(errFile);
     return run;
+}
+
+YG::SavesYG StoredRecord(const std::filesystem::path& folder) {
+    YG::SavesYG saved;
+    auto store = engine::SqlitePreferencesStore::Open((folder / "prefs.sqlite3").string());
+    EXPECT_TRUE(store);
+    if (!store) return saved;
+    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
+    EXPECT_TRUE(json) << "no record stored";
+    YG::SaveReadReport report;
+    if (json) {
+        EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    }
+    return saved;
 }
 
 int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string& name) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/save/SavesYG.h"
+
 namespace testing_support {
 
 struct ProgramRun {
@@ -16,5 +18,9 @@ int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string
 
 // Runs ZUMBREL_BINARY with `args` (already quoted as a shell needs), its stderr kept in `folder`.
 ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder);
+
+// The save record a run left in `folder`'s preferences file (a fresh record, with a test failure,
+// when there is none or it does not read).
+YG::SavesYG StoredRecord(const std::filesystem::path& folder);
 
 }  // namespace testing_support
