@@ -95,11 +95,13 @@ public:
     virtual void Death(class Player* killer) = 0;
 };
 
-// The football of the football field (BallEntity): a hit pushes it away from the attacker.
+// The football of the football field (BallEntity): a hit pushes it away from the attacker; a fall
+// volume sends it back to its own spot.
 class IBallEntity {
 public:
     virtual ~IBallEntity() = default;
     virtual void PushBall(engine::Vector3 from) = 0;
+    virtual void TeleportToSpawn() = 0;
 };
 
 // A lucky block in the world (LuckyBlockInWorld): each hit takes `hits` of its strength.

@@ -10,6 +10,7 @@
 #include "hub_world/DataInitialization.h"
 #include "scenes/BootScene.h"
 #include "scenes/ColourPlatformsScene.h"
+#include "scenes/CourseScene.h"
 #include "scenes/DrevikScene.h"
 #include "scenes/HubCharacterScene.h"
 #include "scenes/KillerScenes.h"
@@ -97,6 +98,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::SingingZumbrel), kNames[ToInt(SceneIndex::SingingZumbrel)], BuildSingingScene);
     world.RegisterScene(ToInt(SceneIndex::ZumbrelCompetition), kNames[ToInt(SceneIndex::ZumbrelCompetition)],
                         BuildZumbrelCompetitionScene);
+    RegisterCourseScenes(world);
 }
 
 }  // namespace scenes

@@ -241,7 +241,9 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* root) {
-    // The subtree, parents before children.
+    // The subtree, parents before children, each object switched off before its children are
+    // read: an OnDisable that lets go of a child (a moving platform dropping its rider) keeps that
+    // child out of the destruction.
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -249,15 +251,13 @@ void World::DestroyNow(GameObject* root) {
         stack.pop_back();
         g->destroyRequested_ = true;
         tree.push_back(g);
-        auto& ch = g->transform()->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
-    }
-    for (GameObject* g : tree) {
         routines_.StopAllOnObject(g->GetObjectId());
         // By index: a callback may add a component to its own dying object.
         for (size_t i = 0; i < g->components_.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b && b->activeAndEnabled_)
                 SetBehaviourActive(b, false);
+        auto& ch = g->transform()->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
     }
     for (GameObject* g : tree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {

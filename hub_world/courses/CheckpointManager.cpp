@@ -14,6 +14,7 @@
 #include "foundation/kit/SceneIndex.h"
 #include "foundation/kit/UISound.h"
 #include "foundation/save/YG2.h"
+#include "foundation/targets/CardTargets.h"
 #include "foundation/texts/TextUtility.h"
 #include "foundation/texts/UTF.h"
 #include "hub_character/InputsManager.h"
@@ -161,7 +162,7 @@ void CheckpointManager::StopTimer() {
     // The saves below share a frame: the record is held so that one write carries the card, the
     // level flag and the clothing together (a quit right after the finish keeps them all).
     YG::YG2::SaveHold hold;
-    // The random collection card of the finish is granted here, before the win sound's save.
+    services::GrantRandomCard(world());
     if (foundation::UISound* sound = foundation::UISound::manager.Get()) sound->PlayWin(false);
     YG::YG2::SaveProgress();
     if (!v) return;

@@ -28,6 +28,7 @@ class FakeBall : public Behaviour, public hub::IBallEntity {
 public:
     int pushes = 0;
     void PushBall(Vector3) override { ++pushes; }
+    void TeleportToSpawn() override {}
 };
 
 // The real player with its touch layout and weapons (the fists: 10 and 18 damage, 0.5 s and 2 s

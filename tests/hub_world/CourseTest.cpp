@@ -13,11 +13,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/PreferencesStore.h"
 #include "foundation/kit/MessageView.h"
+#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/YG2.h"
 #include "foundation/targets/RewardTargets.h"
 #include "hub_character/InputsManager.h"
 #include "hub_character/Player.h"
+#include "hub_world/cards/CardList.h"
+#include "hub_world/cards/CollectionsManager.h"
 #include "hub_world/courses/Checkpoint.h"
 #include "hub_world/courses/CheckpointManager.h"
 #include "hub_world/courses/CourseTime.h"
@@ -240,6 +245,42 @@ TEST_F(CourseTest, TheFinishKeepsTheBestTimeMarksTheLevelAndGrantsTheClothingOnc
         manager->StopTimer();  // riding out and back in finishes nothing twice
         EXPECT_EQ(log.Count(engine::LogLevel::Info, "Уровень велосипеда пройден"), 0);
     }
+}
+
+// The finish grants one random card, once per load, and its saves reach the device as one write
+// carrying card, level flag and clothing together: a quit right after the finish keeps them all.
+TEST_F(CourseTest, TheFinishGrantsOneCardAndItsOneWriteKeepsCardFlagAndClothing) {
+    BuildCourse(2);
+    tw->BeginBuild();
+    auto* collection = tw->CreateGameObject("CollectionsManager")->AddComponent<hub::CollectionsManager>();
+    collection->SetCards(hub::CardList::LoadDefault());
+    tw->EndBuild();
+    tw.Frames(1);
+    YG::YG2::saves.playerData.bicycleLvls = {true, true, false};
+    manager->difficlityId = 2;
+    manager->StartTimer();
+    tw.Step(30.0f);
+    tw.Frames(1);  // the start-up saves lie behind; the finish's write is the only one asked for now
+    manager->StopTimer();
+    manager->StopTimer();
+
+    auto cardSum = [](const YG::PlayerData& data) {
+        int sum = 0;
+        for (int n : data.cards) sum += n;
+        return sum;
+    };
+    EXPECT_EQ(cardSum(YG::YG2::saves.playerData), 1);
+    const engine::PreferencesStore* store = tw->GetService<engine::PreferencesStore>();
+    ASSERT_TRUE(store->HasKey("YG2_SavesData"));
+    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
+    ASSERT_TRUE(json);
+    YG::SavesYG onDevice;
+    YG::SaveReadReport report;
+    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, onDevice, report));
+    EXPECT_EQ(cardSum(onDevice.playerData), 1);
+    EXPECT_TRUE(onDevice.playerData.bicycleLvls[2]);
+    EXPECT_NEAR(onDevice.playerData.bestTimeBicycle1, 30.0f, 0.1f);
+    EXPECT_EQ(clothes->granted, std::vector<int>{9});
 }
 
 TEST_F(CourseTest, TheUmbrellaSendsNoStartEventAndPostsToTheBicycleBoard) {
