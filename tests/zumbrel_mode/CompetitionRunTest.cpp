@@ -74,7 +74,10 @@ TEST(CompetitionRunTest, TheRaceRunsOutRanksThePlayerAndASecondVisitEndsItWithTh
         dir.path());
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_EQ(Count(first.log, "Page 'MutationInfo' opened successfully"), 1u);
-    EXPECT_NE(first.log.find("[ZumbrelPoint] Collected"), std::string::npos) << "nothing collected";
+    // Bought with the race's money, carried home and collected from its slot.
+    EXPECT_NE(first.log.find("Action: Buy"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(first.log, std::regex(R"(\[ZumbrelPoint\] Collected [1-9]\d* coins from slot 0)")))
+        << "nothing collected from slot 0";
     EXPECT_EQ(Count(first.log, "Competition Results:"), 1u);
     const auto [rank, diamonds] = LoggedRank(first.log);
     ASSERT_GE(rank, 1) << first.log.substr(first.log.find("Competition Results:"));
