@@ -40,6 +40,7 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::OnParentChanged() {
+    ++world_->hierarchyVersion_;
     Transform* p = transform_->GetParent();
     if (p) {
         int s = p->gameObject()->scene_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformLog.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     dirty_ = true;
     worldVersion_ = ++g_transformVersion;
+    if (log_ && !logged_) log_->Note(*this);
     for (Transform* c : children_) c->MarkDirty();
 }
 

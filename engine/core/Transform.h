@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class TransformLog;
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -77,6 +79,7 @@ public:
     uint64_t worldVersion() const noexcept { return worldVersion_; }
 
 private:
+    friend class TransformLog;
     void MarkDirty();
     void UpdateWorld() const;
 
@@ -89,6 +92,9 @@ private:
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
     uint64_t worldVersion_ = 1;
+    TransformLog* log_ = nullptr;  // the log watching this transform, if any
+    int logKey_ = -1;              // the watcher's number for it
+    bool logged_ = false;          // listed in log_ since its last drain
 };
 
 }  // namespace engine

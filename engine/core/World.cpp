@@ -61,6 +61,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     raw->creationOrder_ = nextCreationOrder_++;
     raw->scene_ = activeScene_;
     objects_.push_back(std::move(go));
+    ++hierarchyVersion_;
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }
@@ -174,6 +175,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = object->transform()->root()->gameObject();
     if (root != object) Log::Warning("DontDestroyOnLoad only works for root objects; keeping its root", object);
+    ++hierarchyVersion_;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -285,6 +287,7 @@ void World::DestroyNow(GameObject* root) {
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) {
         return std::binary_search(doomed.begin(), doomed.end(), static_cast<const GameObject*>(p.get()));
     });
+    ++hierarchyVersion_;
 }
 
 void World::ProcessDestroys() {

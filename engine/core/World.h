@@ -70,6 +70,9 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const noexcept { return objects_; }
+    // Increases whenever an object is created or freed, re-parented or moved to another scene, so
+    // what is worked out from the whole hierarchy (the order of root objects) is redone only then.
+    uint64_t hierarchyVersion() const noexcept { return hierarchyVersion_; }
 
     // ---- scenes --------------------------------------------------------------------------------
     void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
@@ -155,6 +158,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     uint64_t nextCreationOrder_ = 1;
+    uint64_t hierarchyVersion_ = 1;
     std::vector<Behaviour*> tick_[3];
     bool tickDirty_ = false;
     std::vector<Behaviour*> startQueue_;

@@ -57,9 +57,12 @@ float Volume(const ColliderGeometry& g) {
     return 0;
 }
 
+// Within a hundredth of a millimetre and about a tenth of a degree. The rotations are worked out
+// in single precision from transforms that turn every frame, so the same pose comes out a few
+// units of the last place apart: a closer test would rebuild a turning body's shape each frame.
 bool NearPose(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
-           std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-9f;
+           std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-6f;
 }
 
 // A compound child's pose relative to the body's centre of mass.
@@ -208,11 +211,37 @@ void PhysicsWorldImpl::MarkSubtreeDirty(const Transform& root) {
         if (c->slot_ >= 0) MarkColliderDirty(c->slot_);
 }
 
+int PhysicsWorldImpl::WatchOf(Transform& t) {
+    int w = moved.KeyOf(t);
+    if (w >= 0) return w;
+    w = TakeSlot(watches, freeWatches);
+    moved.Watch(t, w);
+    return w;
+}
+
+void PhysicsWorldImpl::ReleaseWatch(Transform& t, int w) {
+    const WatchSlot& entry = watches[size_t(w)];
+    if (entry.firstCollider >= 0 || entry.firstBody >= 0) return;
+    moved.Unwatch(t);
+    freeWatches.push_back(w);
+}
+
+void PhysicsWorldImpl::UnwatchAll() {
+    for (ColliderSlot& s : colliders)
+        if (s.collider) moved.Unwatch(*s.collider->transform());
+    for (BodySlot& b : bodies)
+        if (b.rb) moved.Unwatch(*b.rb->transform());
+}
+
 int PhysicsWorldImpl::AddCollider(Collider& c) {
     int s = TakeSlot(colliders, freeColliders);
+    int w = WatchOf(*c.transform());
     ColliderSlot& slot = colliders[size_t(s)];
     slot.collider = &c;
     slot.controller = dynamic_cast<CharacterController*>(&c);
+    slot.watch = w;
+    slot.nextOnTransform = watches[size_t(w)].firstCollider;
+    watches[size_t(w)].firstCollider = s;
     c.slot_ = s;
     MarkColliderDirty(s);
     // A controller carries the colliders below it that have no body.
@@ -224,6 +253,11 @@ void PhysicsWorldImpl::RemoveCollider(Collider& c, bool notify) {
     int s = c.slot_;
     Unplace(s);
     bool wasController = colliders[size_t(s)].controller != nullptr;
+    int w = colliders[size_t(s)].watch;
+    int* link = &watches[size_t(w)].firstCollider;
+    while (*link != s) link = &colliders[size_t(*link)].nextOnTransform;
+    *link = colliders[size_t(s)].nextOnTransform;
+    ReleaseWatch(*c.transform(), w);
     colliders[size_t(s)] = ColliderSlot{};
     freeColliders.push_back(s);
     c.slot_ = -1;
@@ -239,7 +273,12 @@ void PhysicsWorldImpl::RemoveCollider(Collider& c, bool notify) {
 
 int PhysicsWorldImpl::AddBody(Rigidbody& rb) {
     int s = TakeSlot(bodies, freeBodies);
-    bodies[size_t(s)].rb = &rb;
+    int w = WatchOf(*rb.transform());
+    BodySlot& b = bodies[size_t(s)];
+    b.rb = &rb;
+    b.watch = w;
+    b.nextOnTransform = watches[size_t(w)].firstBody;
+    watches[size_t(w)].firstBody = s;
     rb.slot_ = s;
     MarkBodyDirty(s);
     MarkSubtreeDirty(*rb.transform());
@@ -264,6 +303,10 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody& rb) {
         dynamics.removeRigidBody(b.body.get());
         --bodiesInWorld;
     }
+    int* link = &watches[size_t(b.watch)].firstBody;
+    while (*link != s) link = &bodies[size_t(*link)].nextOnTransform;
+    *link = b.nextOnTransform;
+    ReleaseWatch(*rb.transform(), b.watch);
     bodies[size_t(s)] = BodySlot{};
     freeBodies.push_back(s);
     rb.slot_ = -1;
@@ -278,51 +321,62 @@ void PhysicsWorldImpl::Sync() {
         if (colliders[size_t(s)].collider && colliders[size_t(s)].dirty) Place(s);
     }
     dirtyColliders.clear();
-    // Colliders whose transform moved (or whose object changed layer) since the last sync.
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        ColliderSlot& slot = colliders[i];
-        if (!slot.placed) continue;
-        Collider& c = *slot.collider;
-        if (c.gameObject()->layer != slot.layer) {
-            Place(int(i));
-            continue;
-        }
-        const Transform* t = c.transform();
-        if (t->worldVersion() == slot.version) continue;
-        slot.version = t->worldVersion();
-        // A body's own collider, moved only by the body writing its pose back: nothing to do.
-        if (slot.body >= 0 && t == slot.ownerBody->transform() &&
-            t->worldVersion() == bodies[size_t(slot.body)].writtenVersion)
-            continue;
-        if (!slot.controller) {
-            uint64_t a = Ancestry(t);
-            if (a != slot.ancestry) {
-                slot.ancestry = a;
-                PhysicsWorld::Carrier carrier = PhysicsWorld::FindCarrier(c);
-                if (carrier.body != slot.ownerBody || carrier.controller != slot.ownerController) {
-                    Place(int(i));
-                    continue;
-                }
-            }
-        }
-        UpdatePose(int(i));
-    }
+    // Colliders and bodies whose transforms moved since the last sync: only those are visited,
+    // so a query costs what moved, not what the scene holds.
+    moved.Drain([this](Transform&, int w) {
+        const WatchSlot& entry = watches[size_t(w)];
+        for (int s = entry.firstCollider; s >= 0; s = colliders[size_t(s)].nextOnTransform) SyncMovedCollider(s);
+        for (int b = entry.firstBody; b >= 0; b = bodies[size_t(b)].nextOnTransform) movedBodies.push_back(b);
+    });
     for (size_t i = 0; i < dirtyBodies.size(); ++i) {
         int s = dirtyBodies[i];
         if (bodies[size_t(s)].rb && bodies[size_t(s)].dirty) RebuildBody(s);
     }
     dirtyBodies.clear();
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        BodySlot& b = bodies[i];
-        if (!b.inWorld) continue;
-        if (b.rb->gameObject()->layer != b.layer)
-            RebuildBody(int(i));
-        else if (b.rb->transform()->worldVersion() != b.writtenVersion)
-            TeleportBody(b);
+    for (int s : movedBodies) {
+        BodySlot& b = bodies[size_t(s)];
+        if (b.inWorld && b.rb->transform()->worldVersion() != b.writtenVersion) TeleportBody(b);
     }
+    movedBodies.clear();
     // Shapes taken out of compounds: every compound that held one has been rebuilt by now.
     retiredShapes.clear();
     syncing = false;
+}
+
+void PhysicsWorldImpl::SyncMovedCollider(int s) {
+    ColliderSlot& slot = colliders[size_t(s)];
+    if (!slot.placed) return;
+    Collider& c = *slot.collider;
+    const Transform* t = c.transform();
+    if (t->worldVersion() == slot.version) return;
+    slot.version = t->worldVersion();
+    // A body's own collider, moved only by the body writing its pose back: nothing to do.
+    if (slot.body >= 0 && t == slot.ownerBody->transform() &&
+        t->worldVersion() == bodies[size_t(slot.body)].writtenVersion)
+        return;
+    if (!slot.controller) {
+        uint64_t a = Ancestry(t);
+        if (a != slot.ancestry) {
+            slot.ancestry = a;
+            PhysicsWorld::Carrier carrier = PhysicsWorld::FindCarrier(c);
+            if (carrier.body != slot.ownerBody || carrier.controller != slot.ownerController) {
+                Place(s);
+                return;
+            }
+        }
+    }
+    UpdatePose(s);
+}
+
+void PhysicsWorldImpl::CheckLayers() {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        const ColliderSlot& slot = colliders[i];
+        if (slot.placed && slot.collider->gameObject()->layer != slot.layer) MarkColliderDirty(int(i));
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const BodySlot& b = bodies[i];
+        if (b.inWorld && b.rb->gameObject()->layer != b.layer) MarkBodyDirty(int(i));
+    }
 }
 
 void PhysicsWorldImpl::Place(int s) {
@@ -671,6 +725,7 @@ void PhysicsWorldImpl::GatherContacts() {
 PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world), impl_(std::make_unique<PhysicsWorldImpl>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() {
+    impl_->UnwatchAll();
     for (ColliderSlot& s : impl_->colliders)
         if (s.collider) s.collider->slot_ = -1;
     for (BodySlot& b : impl_->bodies)
@@ -679,6 +734,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::OnFixedStep(float dt) {
     PhysicsWorldImpl& p = *impl_;
+    p.CheckLayers();
     p.Sync();
     p.ApplyForces(dt);
     p.dynamics.stepSimulation(dt, 0, dt);
@@ -736,7 +792,10 @@ bool PhysicsWorld::queriesHitTriggers() const noexcept { return impl_->queriesHi
 
 void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl_->queriesHitTriggers = value; }
 
-void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+void PhysicsWorld::SyncTransforms() {
+    impl_->CheckLayers();
+    impl_->Sync();
+}
 
 int PhysicsWorld::colliderCount() const { return impl_->placedColliders; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/TransformLog.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 
@@ -69,6 +70,8 @@ struct ColliderSlot {
     uint64_t version = 0;      // transform worldVersion last applied
     uint64_t ancestry = 0;     // signature of the parent chain when the owner was resolved
     int layer = 0;
+    int watch = -1;            // its transform's entry in the watch table
+    int nextOnTransform = -1;  // the next collider slot on the same transform, or -1
     uint8_t flags = 0;
     ColliderGeometry built;  // what the shape was made from
     bool placed = false;
@@ -84,12 +87,21 @@ struct BodySlot {
     uint64_t writtenVersion = 0;  // transform worldVersion after the last write or teleport
     uint64_t ownerObject = 0;
     int layer = 0;
+    int watch = -1;            // its transform's entry in the watch table
+    int nextOnTransform = -1;  // the next body slot on the same transform, or -1
     uint8_t flags = 0;
     bool inWorld = false;
     bool dirty = false;
     bool movedByTarget = false;  // MovePosition / MoveRotation applied this step
     Vector3 preStepVelocity{0, 0, 0};
     float dampingFor[3] = {-1, -1, -1};  // drag, angular drag and dt the damping was computed for
+};
+
+// A transform the simulation mirrors: the colliders and bodies on its object, each a chain
+// through their slots' nextOnTransform. Its index is the transform's key in the moved-transform log.
+struct WatchSlot {
+    int firstCollider = -1;
+    int firstBody = -1;
 };
 
 class PairFilter : public btOverlapFilterCallback {
@@ -123,6 +135,11 @@ struct PhysicsWorldImpl {
     std::vector<int> freeBodies;
     std::vector<int> dirtyBodies;
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // freed when bodies rebuild
+    // The transforms of registered colliders and bodies; a sync visits only those that moved.
+    TransformLog moved;
+    std::vector<WatchSlot> watches;
+    std::vector<int> freeWatches;
+    std::vector<int> movedBodies;  // scratch of a sync
 
     Vector3 gravity{0, -9.81f, 0};
     std::array<uint32_t, 32> layerMasks{};
@@ -149,8 +166,18 @@ struct PhysicsWorldImpl {
     void RemoveBody(Rigidbody& rb);
     void MarkBodyDirty(int slot);
 
-    // Brings everything up to date with components and transforms.
+    // The watch entry of a transform, made when it has none.
+    int WatchOf(Transform& t);
+    // Frees a transform's watch entry once nothing on it is registered.
+    void ReleaseWatch(Transform& t, int watch);
+    void UnwatchAll();
+
+    // Brings everything up to date with components and transforms that moved.
     void Sync();
+    // Marks for the next sync what changed layer since it was placed (layers are plain fields,
+    // so this is a walk over everything; the fixed step and SyncTransforms run it).
+    void CheckLayers();
+    void SyncMovedCollider(int slot);
     void Place(int slot);
     void Unplace(int slot);
     void UpdatePose(int slot);

@@ -257,9 +257,11 @@ void UiSystem::Refresh() {
     pending_.clear();
     drawCount_ = 0;
     constexpr int kPerRoot = 1 << 16;
-    for (Canvas* c : roots_) {
+    UpdateRootOrders();
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        Canvas* c = roots_[i];
         walkCounter_ = 0;
-        int order = c->transform()->root()->GetSiblingIndex() * kPerRoot;
+        int order = rootOrders_[i] * kPerRoot;
         size_t d = NewDraw(c, c->renderMode == RenderMode::ScreenSpaceOverlay, order);
         Walk(c->transform(), d, -1, -1, true, nullptr);
     }
@@ -270,6 +272,31 @@ void UiSystem::Refresh() {
         Walk(p.canvas->transform(), d, p.group, p.mask, true, nullptr);
     }
     SortDrawLists();
+}
+
+void UiSystem::UpdateRootOrders() {
+    // A root object's place among its scene's roots takes a walk over every object; canvases are
+    // many (a name label over each character), so one walk serves them all, and only after the
+    // hierarchy changed.
+    uint64_t version = world().hierarchyVersion();
+    if (version == rootOrdersVersion_ && roots_ == orderedRoots_) return;
+    rootOrdersVersion_ = version;
+    orderedRoots_ = roots_;
+    rootOrders_.assign(roots_.size(), 0);
+    rootScratch_.clear();
+    for (size_t i = 0; i < roots_.size(); ++i) rootScratch_.push_back({roots_[i]->transform()->root()->gameObject(), i});
+    std::sort(rootScratch_.begin(), rootScratch_.end());
+    // Roots counted so far in each scene (scenes are few).
+    std::vector<std::pair<int, int>> counts;
+    for (const auto& go : world().objects()) {
+        if (go->transform()->GetParent()) continue;
+        auto count = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == go->scene(); });
+        if (count == counts.end()) count = counts.insert(counts.end(), {go->scene(), 0});
+        auto [from, to] = std::equal_range(rootScratch_.begin(), rootScratch_.end(), std::pair<const GameObject*, size_t>{go.get(), 0},
+                                           [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto it = from; it != to; ++it) rootOrders_[it->second] = count->second;
+        ++count->second;
+    }
 }
 
 void UiSystem::SortDrawLists() {

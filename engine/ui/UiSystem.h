@@ -173,6 +173,7 @@ private:
     size_t NewDraw(Canvas* canvas, bool overlay, int hierarchyOrder);
     void Walk(Transform* t, size_t draw, int group, int mask, bool isCanvasRoot, const Rect* parentRect);
     void SortDrawLists();
+    void UpdateRootOrders();
     void UpdateGroups();
     bool HitItem(UiDrawItem& item, const Vector3& origin, const Vector3& direction, bool needFront, Vector2& local) const;
     bool InsideMasks(int mask, const Vector3& origin, const Vector3& direction, bool needFront);
@@ -194,6 +195,12 @@ private:
     std::vector<UiMaskItem> masks_;
     std::vector<Pending> pending_;
     std::vector<Canvas*> roots_;
+    // Place of each root canvas's root object among the root objects of its scene, and the
+    // hierarchy and root list it was worked out for.
+    std::vector<int> rootOrders_;
+    std::vector<Canvas*> orderedRoots_;
+    uint64_t rootOrdersVersion_ = 0;
+    std::vector<std::pair<const GameObject*, size_t>> rootScratch_;
     int fitters_ = 0;      // enabled content size fitters; none skips their pass
     int walkCounter_ = 0;
     bool selecting_ = false;

@@ -43,6 +43,25 @@ TEST_F(HitTestTest, LaterSiblingIsHitFirstWhereWidgetsOverlap) {
     EXPECT_NEAR(all[1].localPosition.x, 50, 1e-3f);
 }
 
+TEST_F(HitTestTest, RootCanvasesOfOneSortingOrderStackInTheOrderOfTheirRootObjects) {
+    Canvas* later = MakeCanvas("later");
+    Image* cover = MakeImage("cover", later, {0, 0}, {1280, 720});
+    EXPECT_EQ(HitAt({200, 200}), cover->gameObject());
+    // The first canvas moved under a root made after the second one now comes last, and back at
+    // the top of the hierarchy it is first again.
+    GameObject* shelf = tw->CreateGameObject("shelf");
+    canvas->transform()->SetParent(shelf->transform(), false);
+    ui().SetDrawDirty();
+    EXPECT_EQ(HitAt({200, 200}), front->gameObject());
+    canvas->transform()->SetParent(nullptr, false);
+    ui().SetDrawDirty();
+    EXPECT_EQ(HitAt({200, 200}), cover->gameObject());
+    // A root made and freed in between changes nothing.
+    tw->Destroy(tw->CreateGameObject("passing"));
+    tw.Frames(1);
+    EXPECT_EQ(HitAt({200, 200}), cover->gameObject());
+}
+
 TEST_F(HitTestTest, NonTargetsInactiveAndDisabledGraphicsLetThePointerThrough) {
     front->raycastTarget = false;
     EXPECT_EQ(HitAt({200, 200}), back->gameObject());
