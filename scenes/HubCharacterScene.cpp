@@ -36,6 +36,7 @@
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
 #include "scenes/HubWorldSpray.h"
+#include "scenes/HubWorldStickers.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -265,6 +266,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubMemes(world);
     BuildHubArrow(world, actors.player.root->transform());
     BuildHubSpray(world, kit, actors.player.root);
+    BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

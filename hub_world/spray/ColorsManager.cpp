@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +13,7 @@
 #include "hub_character/Player.h"
 #include "hub_world/spray/ColorView.h"
 #include "hub_world/spray/ColorWorld.h"
+#include "hub_world/spray/SprayAnimation.h"
 
 namespace hub {
 
@@ -105,14 +104,6 @@ void ColorsManager::DetectColorObjects() {
     engine::Log::Info("New color detected: " + taken->gameObject()->name, this);
 }
 
-engine::Routine ColorsManager::Spray() {
-    if (Player* p = player.Get())
-        if (engine::Animator* a = p->animator.Get(); a && a->HasParameter(engine::Animator::StringToHash("Spray"))) a->SetTrigger("Spray");
-    if (engine::GameObject* can = _sparyCannonObj.Get()) can->SetActive(true);
-    co_await engine::WaitForSeconds(kSpraySeconds);
-    if (engine::GameObject* can = _sparyCannonObj.Get()) can->SetActive(false);
-}
-
 void ColorsManager::Save(int colorId, int worldId) {
     std::vector<YG::ColorWorldData>& saved = YG::YG2::saves.playerData.colorsData;
     bool updated = false;
@@ -138,12 +129,7 @@ void ColorsManager::SetColorById(int id, bool needSave) {
         return;
     }
     object->SetColor(allColors[size_t(id)]);
-    StopAllCoroutines();
-    StartCoroutine(Spray());
-    if (engine::AudioSource* source = audioSource.Get()) {
-        source->Stop();
-        source->PlayOneShot(_sprayClip);
-    }
+    StartSpray(*this, player.Get(), _sparyCannonObj.Get(), audioSource.Get(), _sprayClip);
     YG::YG2::MetricaSend("ChangeColor");
     if (needSave) Save(id, object->worldId);
 }

@@ -33,7 +33,6 @@ class Player;
 class ColorsManager final : public engine::Behaviour {
 public:
     static constexpr int kBufferSize = 10;
-    static constexpr float kSpraySeconds = 2;
     static constexpr const char* kPageName = "SelectColor";
 
     // The scene's instance, set when its object is created.
@@ -67,7 +66,6 @@ public:
 private:
     void CreateColors();
     void Initialization();
-    engine::Routine Spray();
     void Save(int colorId, int worldId);
 
     std::array<engine::Collider*, kBufferSize> overlapResults{};
