@@ -54,8 +54,8 @@ void BM_KillerArenaFrame(benchmark::State& state) {
         return;
     }
     while (spawner->liveMobs() < 10 && spawner->Spawn()) {}
-    // The player outlives the benchmark.
-    if (auto* health = dynamic_cast<hub::Health*>(real->health.Get())) health->maxHealth = health->currentHealth = 1e9f;
+    // Everyone outlives the benchmark, so ten mobs and five bots fight all along.
+    for (hub::Health* health : world.FindObjectsOfType<hub::Health>()) health->maxHealth = health->currentHealth = 1e9f;
     engine::Input& input = world.GetSystem<engine::Input>();
     int frame = 0;
     for (auto _ : state) {

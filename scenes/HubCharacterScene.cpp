@@ -31,6 +31,7 @@
 #include "hub_character/vehicles/LinePoints.h"
 #include "hub_character/vehicles/TorzanEnterTrigger.h"
 #include "hub_world/DataInitialization.h"
+#include "scenes/HubCourseGate.h"
 #include "scenes/HubFightAndDress.h"
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
@@ -260,6 +261,8 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubZipLine(world, actors);
     BuildHubVehiclePickups(world, actors);
     BuildHubFightAndDress(world, kit, actors);
+    BuildHubCourseGate(world, kit, ground.portalPoint);
+    BuildHubClouds(world);
     engine::Transform* figure = actors.player.defaultView ? actors.player.defaultView->transform()->Find("Figure") : nullptr;
     BuildHubServices(world, kit.hud, figure);
     BuildHubDailyReward(world, kit);

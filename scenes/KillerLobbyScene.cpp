@@ -13,6 +13,15 @@
 #include "minigames/killer/BuyBoxUpgrade.h"
 #include "minigames/killer/KillerLobby.h"
 #include "minigames/killer/TeleportToKillerLocation.h"
+#include "minigames/killer/UpgradeSlot.h"
+#include "minigames/killer/WeaponUpgrade.h"
+#include "engine/core/Layers.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "hub_character/weapons/Combat.h"
 #include "foundation/kit/SceneIndex.h"
 #include "scenes/KillerScenes.h"
 #include "scenes/MiniGameStage.h"
@@ -31,6 +40,9 @@ const Color kFrameColor{0.3f, 0.28f, 0.35f, 1};
 const Color kPortalColors[] = {{0.3f, 0.9f, 0.4f, 0.8f}, {0.3f, 0.6f, 1, 0.8f}, {0.8f, 0.35f, 1, 0.8f}, {1, 0.3f, 0.25f, 0.8f}};
 const Color kSellerColors[] = {{0.85f, 0.6f, 0.25f, 1}, {0.4f, 0.8f, 1, 1}};
 const Vector3 kPortalSize{3, 4, 1};
+const Vector3 kUpgradePedestal{-2.5f, 0, 7};
+constexpr int kKillerRenderLayer = 21;  // "Render": the upgrade screen's weapon preview
+constexpr const char* kUpgradePage = "WeaponUpgrade";
 
 minigames::TeleportToKillerLocation* Portal(engine::World& world, const foundation::TextCatalog& texts,
                                             const KillerPortalLayout& p) {
@@ -90,6 +102,85 @@ void BoxPage(engine::World& world, const foundation::TextCatalog& texts, engine:
     frame.page->gameObject()->SetActive(false);
 }
 
+// One weapon button of the upgrade screen: the icon, and a frame that marks the selection.
+engine::Prefab UpgradeSlotPrefab() {
+    return [](engine::World& world) {
+        engine::Button* button = ui::MakeButton(world, "UpgradeSlot", nullptr, ui::Placement::At({0.5f, 0.5f}, {150, 150}), "",
+                                                20, ui::Palette::kTrack);
+        auto* slot = button->gameObject()->AddComponent<minigames::UpgradeSlot>();
+        slot->_selectedObject =
+            ui::MakeImage(world, "Selected", button->transform(), ui::Placement::Fill(-8), {1, 0.85f, 0.2f, 0.5f})->gameObject();
+        slot->_selectedObject->GetComponent<engine::Image>()->raycastTarget = false;
+        slot->_weaponIcon = ui::MakeImage(world, "Icon", button->transform(), ui::Placement::Fill(12), Color::White());
+        slot->_weaponIcon->raycastTarget = false;
+        slot->_weaponIcon->preserveAspect = true;
+        engine::Ref<minigames::UpgradeSlot> ref = slot;
+        button->onClick.AddListener([ref] {
+            if (minigames::UpgradeSlot* s = ref.Get()) s->SelectWeapon();
+        });
+        return button->gameObject();
+    };
+}
+
+// The upgrade screen: a HUD button opens it; the owned upgradable weapons in a row, the selected
+// one's name, level and damage, the two upgrade buttons and the result line. The preview model
+// stands on the pedestal between the sellers.
+void UpgradeScreen(engine::World& world, const foundation::TextCatalog& texts, const MiniGameStage& stage) {
+    using ui::Placement;
+    engine::Layers::SetLayerName(kKillerRenderLayer, minigames::WeaponUpgrade::kRenderLayer);
+    MiniGameBlock(world, "Pedestal", kUpgradePedestal + Vector3{0, 0.5f, 0}, {1, 1, 1}, kFrameColor);
+    GameObject* renderPoint = world.CreateGameObject("RenderPoint");
+    renderPoint->transform()->SetPosition(kUpgradePedestal + Vector3{0, 1.3f, 0});
+
+    ui::PageFrame frame = ui::MakePage(world, stage.kit.pagesRoot, "WeaponUpgradePage", kUpgradePage, {1400, 760},
+                                       ui::Localized(texts, "upgradeTitle"));
+    auto* screen = frame.page->gameObject()->AddComponent<minigames::WeaponUpgrade>();
+    screen->_audioSource = frame.page->gameObject()->AddComponent<engine::AudioSource>();
+    screen->_audioSource->playOnAwake = false;
+    screen->combat = stage.player.combat;
+    if (stage.player.combat) stage.player.combat->_weaponUpgrade = screen;
+    screen->_renderPoint = renderPoint->transform();
+    screen->_upgradeSlotPrefab = UpgradeSlotPrefab();
+    engine::RectTransform* row = ui::MakeRect(world, "WeaponContainer", frame.panel, Placement::At({0.5f, 1}, {1300, 170}, {0, -190}));
+    screen->_weaponContainer = row->transform();
+    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    screen->_mainDisplayInfo = ui::MakeRect(world, "MainDisplayInfo", frame.panel, Placement::Fill())->gameObject();
+    engine::Image* display = ui::MakeImage(world, "WeaponDisplayPanel", screen->_mainDisplayInfo->transform(),
+                                           Placement::At({0.5f, 0}, {1200, 380}, {0, 230}), ui::Palette::kTrack);
+    screen->_weaponDisplayPanel = display->gameObject();
+    screen->_weaponName = ui::MakeText(world, "WeaponName", display->transform(), Placement::At({0.5f, 1}, {1100, 70}, {0, -50}), "", 44);
+    screen->_lvlView = ui::MakeText(world, "Level", display->transform(), Placement::At({0.5f, 1}, {500, 60}, {-260, -130}), "", 40);
+    screen->_damageView = ui::MakeText(world, "Damage", display->transform(), Placement::At({0.5f, 1}, {500, 60}, {260, -130}), "", 40);
+    screen->_statusUpgradeView = ui::MakeText(world, "Status", display->transform(), Placement::At({0.5f, 1}, {1100, 60}, {0, -200}), "", 40);
+    screen->_successfullyStatus = texts.Get("upgradeOk");
+    screen->_failedStatus = texts.Get("upgradeFailed");
+    engine::Ref<minigames::WeaponUpgrade> ref = screen;
+    ui::MakeButton(world, "UpgradeDefault", display->transform(), Placement::At({0.5f, 0}, {460, 90}, {-250, 60}),
+                   ui::Localized(texts, "upgrade"), 34)
+        ->onClick.AddListener([ref] {
+            if (minigames::WeaponUpgrade* s = ref.Get()) s->DefaultWeaponUpgrade();
+        });
+    ui::MakeButton(world, "UpgradeAdvanced", display->transform(), Placement::At({0.5f, 0}, {460, 90}, {250, 60}),
+                   ui::Localized(texts, "upgradeAdvanced"), 34)
+        ->onClick.AddListener([ref] {
+            if (minigames::WeaponUpgrade* s = ref.Get()) s->AdvancedWeaponUpgrade();
+        });
+    display->gameObject()->SetActive(false);
+    engine::Ref<foundation::Page> page = frame.page;
+    ui::MakeButton(world, "UpgradeClose", frame.panel, Placement::At({1, 1}, {220, 80}, {-140, -60}), ui::Localized(texts, "close"), 32)
+        ->onClick.AddListener([page] { foundation::Page::SafeClose(page); });
+    frame.page->gameObject()->SetActive(false);
+    ui::MakeButton(world, "UpgradesButton", stage.kit.hud, Placement::At({0, 1}, {300, 90}, {200, -340}),
+                   ui::Localized(texts, "upgradeTitle"), 30)
+        ->onClick.AddListener([page, ref] {
+            if (minigames::WeaponUpgrade* s = ref.Get()) s->UpdateView(false);
+            foundation::Page::SafeOpen(page);
+        });
+}
+
 }  // namespace
 
 void BuildKillerLobbyScene(engine::World& world) {
@@ -106,6 +197,7 @@ void BuildKillerLobbyScene(engine::World& world) {
     for (const KillerPortalLayout& p : kKillerPortals) lobby->portals.emplace_back(Portal(world, texts, p));
     Seller(world, texts, stage, kDefaultBoxSeller, false);
     Seller(world, texts, stage, kAdvancedBoxSeller, true);
+    UpgradeScreen(world, texts, stage);
     BoxPage(world, texts, stage.kit.pagesRoot, minigames::BuyBoxUpgrade::kDefaultBoxPage, "defaultBoxTitle", "defaultBoxText");
     BoxPage(world, texts, stage.kit.pagesRoot, minigames::BuyBoxUpgrade::kAdvancedBoxPage, "advancedBoxTitle",
             "advancedBoxText");
