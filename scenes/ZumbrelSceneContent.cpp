@@ -12,6 +12,7 @@
 #include "foundation/texts/TextCatalog.h"
 #include "scenes/ZumbrelPrefabs.h"
 #include "scenes/prefabs/ClimbPrefabs.h"
+#include "scenes/prefabs/CreatureIcons.h"
 #include "zumbrel_mode/base/Base_Zumbrel.h"
 #include "zumbrel_mode/creatures/Carry.h"
 #include "zumbrel_mode/creatures/ZumbrelCatalog.h"
@@ -130,6 +131,7 @@ ZumbrelSceneContent BuildZumbrelSceneContent(engine::World& world, const Zumbrel
         // The ruby and emerald kinds are won on the competition's unlock track, which reveals them.
         if (z->mutation == zumbrel::ZumbrelMutation::PVPRubin || z->mutation == zumbrel::ZumbrelMutation::PVPEmerlad)
             z->prefabInAnimation = MakeZumbrelRevealPrefab(*z, catalog.rareColors[size_t(z->rare)], look);
+        prefabs::PaintCreatureIcon(world, z->icon, MakeZumbrelRevealPrefab(*z, catalog.rareColors[size_t(z->rare)], look));
     }
     engine::GameObject* marketObject = world.CreateGameObject("ZumbrelManager");
     auto* market = marketObject->AddComponent<zumbrel::ZumbrelManager>();

@@ -5,6 +5,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/PaintedSprites.h"
 #include "engine/ui/Text.h"
 #include "foundation/kit/SceneIndex.h"
 #include "foundation/participant/Player_Zumbrel.h"
@@ -53,7 +54,15 @@ TEST(CompetitionSceneTest, TheRaceStartsEveryoneAtFiveThousandOverEmptyBotBasesW
     EXPECT_EQ(track->currentUnlockMeme->id, track->zumbrelMemes.front()->id);
     EXPECT_EQ(track->_progressDisplay->text(), "0/" + std::to_string(track->zumbrelMemes.size()));
     EXPECT_EQ(track->_zumbrelName->text(), track->currentUnlockMeme->zumbrelName);
-    for (const auto& z : track->zumbrelMemes) EXPECT_TRUE(z->prefabInAnimation) << z->id << " has no reveal model";
+    for (const auto& z : track->zumbrelMemes) {
+        EXPECT_TRUE(z->prefabInAnimation) << z->id << " has no reveal model";
+        // Its icon is painted from its figure: opaque in the middle, clear in a corner.
+        auto icon = engine::PaintedSprites::Find(z->icon);
+        ASSERT_TRUE(icon) << z->icon;
+        const auto alpha = [&](int x, int y) { return icon->rgba[(size_t(y) * size_t(icon->width) + size_t(x)) * 4 + 3]; };
+        EXPECT_GT(alpha(icon->width / 2, icon->height / 2), 0) << z->icon;
+        EXPECT_EQ(alpha(0, 0), 0) << z->icon;
+    }
     EXPECT_TRUE(track->_pointForAnim && track->_animCamera && track->_canvas && track->_canvasAnim && track->_unboxParticle);
 
     // The end: the results over the world.
