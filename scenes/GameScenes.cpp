@@ -12,6 +12,7 @@
 #include "scenes/ColourPlatformsScene.h"
 #include "scenes/CourseScene.h"
 #include "scenes/DrevikScene.h"
+#include "scenes/HideSeekScene.h"
 #include "scenes/HubCharacterScene.h"
 #include "scenes/KillerScenes.h"
 #include "scenes/LuckyBlocksScene.h"
@@ -87,6 +88,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(ToInt(SceneIndex::Boot), kNames[0], BuildBootScene);
     world.RegisterScene(ToInt(SceneIndex::Start), kNames[1], BuildStartScene);
     world.RegisterScene(ToInt(SceneIndex::Hub), kNames[ToInt(SceneIndex::Hub)], BuildHubCharacterScene);
+    world.RegisterScene(ToInt(SceneIndex::HideAndSeek), kNames[ToInt(SceneIndex::HideAndSeek)], BuildHideSeekScene);
     world.RegisterScene(ToInt(SceneIndex::Zumbrel), kNames[ToInt(SceneIndex::Zumbrel)], BuildZumbrelScene);
     world.RegisterScene(ToInt(SceneIndex::Drevik), kNames[ToInt(SceneIndex::Drevik)], BuildDrevikScene);
     world.RegisterScene(ToInt(SceneIndex::DrevikTall), kNames[ToInt(SceneIndex::DrevikTall)], BuildDrevikTallScene);

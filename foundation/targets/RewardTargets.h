@@ -41,7 +41,7 @@ public:
 class IHSCore {
 public:
     virtual ~IHSCore() = default;
-    virtual int coinCollectAmount() const = 0;
+    virtual int CoinCollectAmount() const = 0;
 };
 
 // The killer round (KillerCore): coins collected in this round (the round spells its field so).

@@ -60,7 +60,7 @@ void PayCourseTriple(Context& c) {
 void PayHideAndSeekCoins(Context& c) {
     auto* game = c.Find<IHSCore>("HSCore.manager is null for reward: ");
     if (!game) return;
-    if (auto* wallet = c.Find<IValueSystem>(HUB_WALLET_MISSING)) wallet->AddCoins(game->coinCollectAmount());
+    if (auto* wallet = c.Find<IValueSystem>(HUB_WALLET_MISSING)) wallet->AddCoins(game->CoinCollectAmount());
 }
 
 void PayKillerCoins(Context& c) {

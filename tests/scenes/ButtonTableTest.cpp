@@ -25,7 +25,7 @@ namespace {
 
 // The scenes the table covers: the start scene, the hub character's test ground, the playable
 // modes, and the first course of each vehicle (the other courses of a vehicle share its layout).
-const int kScenes[] = {1, 2, 4, 5, 6, 7, 12, 15, 16, 17, 18, 21, 22};
+const int kScenes[] = {1, 2, 3, 4, 5, 6, 7, 12, 15, 16, 17, 18, 21, 22};
 
 // The singing mode's shop panels fill with rows later: one sale row and one missed-egg card, built
 // by the scene's own row builders into open panels, show where the first of each stands.

@@ -38,7 +38,7 @@ public:
 
 class FakeHideAndSeek final : public engine::Behaviour, public services::IHSCore {
 public:
-    int coinCollectAmount() const override { return 40; }
+    int CoinCollectAmount() const override { return 40; }
 };
 
 class FakeKillerRound final : public engine::Behaviour, public services::IKillerCore {
