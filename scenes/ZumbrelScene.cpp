@@ -119,7 +119,8 @@ void BuildZumbrelWorld(engine::World& world, bool competition) {
     if (content.manager)
         BuildZumbrelPeriphery(world, content.manager->allZumbrels,
                               {.hudCanvas = places.hudCanvas, .pagesRoot = places.pagesRoot,
-                               .hiddenWhileOpen = places.hiddenWhileOpen, .playerBase = content.playerBase});
+                               .hiddenWhileOpen = places.hiddenWhileOpen, .playerBase = content.playerBase,
+                               .realPlayer = player.player});
     BuildRewardStands(world, content.botBases);
     BuildLockAdButton(world, hud.canvas->transform());
     BuildCreatureAdBreak(world, kAdBreakSeconds);

@@ -125,6 +125,8 @@ public:
     // ---- platform ------------------------------------------------------------------------------
     // True on a keyboard-and-mouse platform; scenes that run the touch controls clear it.
     bool isDesktop = true;
+    // True when the device itself has a keyboard and mouse; scenes never change it.
+    bool deviceIsDesktop = true;
     // "Mouse X"/"Mouse Y" per pixel of mouse motion, and "Mouse ScrollWheel" per wheel notch.
     float mouseAxisPerPixel = 0.1f;
     float wheelAxisPerNotch = 0.1f;

@@ -126,6 +126,10 @@ public:
     virtual void SetStealEgg(IEgg* egg) = 0;
     virtual void SetStealZumbrel(IUIEquipZone* zone) = 0;
     virtual void MyRewardAdvShow(const std::string& id) = 0;
+    // The secret the next request completes ("secret_reward").
+    virtual void SetSecret(ISecret*) {}
+    // An ad asked for `secret` is on screen now (its reward may still come).
+    virtual bool IsSecretPending(const ISecret&) const { return false; }
 };
 
 // A chain of free presents; each mode has its own (the tag tells them apart).

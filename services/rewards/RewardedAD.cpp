@@ -66,6 +66,11 @@ void RewardedAD::MyRewardAdvShow(const std::string& id) {
     pending_ = RewardRequest{show, id, stealEgg, stealZumbrel, secret, base_zumbrel};
 }
 
+bool RewardedAD::IsSecretPending(const ISecret& value) const {
+    const AdMobService* ads = subscribedTo_.Get();
+    return pending_ && pending_->secret.Get() == &value && ads && ads->isShowingFullscreenAd();
+}
+
 void RewardedAD::SetRewardId(const std::string& id) {
     rewardId = id;
     engine::Log::Info("RewardId set to: " + id, this);

@@ -43,7 +43,8 @@ public:
     void SetRewardId(const std::string& id);
     void SetStealEgg(IEgg* egg) override { stealEgg = egg; }
     void SetStealZumbrel(IUIEquipZone* zone) override { stealZumbrel = zone; }
-    void SetSecret(ISecret* value) { secret = value; }
+    void SetSecret(ISecret* value) override { secret = value; }
+    bool IsSecretPending(const ISecret& value) const override;
     void SetBaseZumbrel(IBase_Zumbrel* base) { base_zumbrel = base; }
 
     // The dispatch: the ad service's report that the user earned the reward of ad `show`.

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/kit/Page.h"
 #include "foundation/save/YG2.h"
 #include "scenes/GameScenes.h"
 #include "singing_mode/shops/MissingItemShop.h"
@@ -38,6 +39,13 @@ void ShowFirstShopRows(testing_support::TestWorld& tw) {
         if (auto* panel = shop->_shopPanel.Get()) panel->SetActive(true);
         if (shop->_missingItemPrefab && shop->_parent) shop->_missingItemPrefab(tw.world(), shop->_parent.Get());
     }
+}
+
+// The Zumbrel scenes' item shop lays its cards out in a row once its page is on screen.
+void OpenShopPage(testing_support::TestWorld& tw) {
+    if (engine::GameObject* page = tw->Find("ShopPage")) return page->SetActive(true);
+    for (auto* page : tw->FindObjectsOfType<foundation::Page>(true))
+        if (page->gameObject()->name == "ShopPage") page->gameObject()->SetActive(true);
 }
 
 // (scene, control) -> "x y", as the table lists them.
@@ -76,6 +84,7 @@ Table PlacedControls() {
         scenes::RegisterGameScenes(tw.world());
         EXPECT_TRUE(tw->OpenScene(scene));
         if (scene == 21) ShowFirstShopRows(tw);
+        if (scene == 15 || scene == 22) OpenShopPage(tw);
         tw.Step(0.5f);
         for (engine::Selectable* control : tw->FindObjectsOfType<engine::Selectable>(true)) {
             auto* rect = control->gameObject()->GetComponent<engine::RectTransform>();

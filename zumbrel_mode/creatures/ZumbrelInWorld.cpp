@@ -14,6 +14,7 @@
 #include "zumbrel_mode/creatures/ZumbrelHeadInfo.h"
 #include "zumbrel_mode/creatures/ZumbrelManager.h"
 #include "zumbrel_mode/kit/ValueSystem_Zumbrel.h"
+#include "zumbrel_mode/tutorial/TrainingZumbrel.h"
 
 namespace zumbrel {
 namespace {
@@ -29,6 +30,13 @@ void ZumbrelInWorld::Awake() {
     Interaction_Zumbrel::Awake();
     _zumbrelHeadInfo = gameObject()->GetComponentInChildren<ZumbrelHeadInfo>(true);
     if (!_zumbrelHeadInfo) engine::Log::Warning("ZumbrelHeadInfo not found on ZumbrelInWorld: " + name(), this);
+}
+
+void ZumbrelInWorld::OnEnable() { active_.push_back(this); }
+
+void ZumbrelInWorld::OnDisable() {
+    std::erase(active_, this);
+    Interaction_Zumbrel::OnDisable();
 }
 
 void ZumbrelInWorld::Init(ZumbrelPtr definition, Player_Zumbrel* newOwner, ZumbrelPoint* point, bool staticBuy) {
@@ -112,6 +120,8 @@ void ZumbrelInWorld::Buy(Player_Zumbrel* player) {
         return;
     }
     if (player->thisRealPlayer) {
+        // The first buy attempt ends the tutorial's first step, whether or not the price is paid.
+        TrainingZumbrel::OnBuyAttempt();
         int price = zumbrel ? zumbrel->price : 0;
         if (!foundation::ValueSystem_Zumbrel::SubstractionBalance(price, foundation::ValueType::Coin)) return;
         hasDespawnTimer = false;

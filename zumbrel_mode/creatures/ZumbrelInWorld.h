@@ -6,6 +6,8 @@
 // home.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "zumbrel_mode/creatures/Zumbrel.h"
@@ -54,8 +56,17 @@ public:
     void DespawnZumbrel();
     void RespawnZumbrel();
 
+    // Every enabled creature of the running scene, in the order they came on (the tutorial's
+    // search runs over it, not over the whole scene).
+    static const std::vector<ZumbrelInWorld*>& Active() noexcept { return active_; }
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+
+private:
+    inline static std::vector<ZumbrelInWorld*> active_;
 };
 
 }  // namespace zumbrel
