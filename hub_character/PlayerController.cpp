@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "foundation/kit/PlayerCharacteristic.h"
 #include "foundation/kit/WorldCharacteristic.h"
+#include "hub_character/CharacterMotion.h"
 #include "hub_character/ControllerManager.h"
 #include "hub_character/InputsManager.h"
 #include "hub_character/Player.h"
@@ -46,7 +47,7 @@ const AnimatorIds& Ids() {
     return ids;
 }
 
-float YawOf(const Vector3& direction) { return std::atan2(direction.x, direction.z) * math::RAD2DEG; }
+using motion::YawOf;
 
 }  // namespace
 
@@ -171,27 +172,13 @@ void PlayerController::GravityStep(float dt) {
     }
 }
 
-void PlayerController::DecayHorizontal(float dt) {
-    const float step = 0.5f * Gravity() * dt;
-    velocity.x = math::MoveTowards(velocity.x, 0.0f, step);
-    velocity.z = math::MoveTowards(velocity.z, 0.0f, step);
-}
-
-bool PlayerController::IsOwnCollider(const engine::Collider* collider) const {
-    return collider->transform()->IsChildOf(transform());
-}
+void PlayerController::DecayHorizontal(float dt) { motion::DecayHorizontal(velocity, Gravity(), dt); }
 
 bool PlayerController::GroundTest() {
     const engine::CharacterController* controller = _controller.Get();
     if (!controller) return false;
     const Vector3 center = transform()->GetPosition() - Vector3{0, _grondYOffset, 0};
-    const int n = engine::Physics::OverlapSphereNonAlloc(world(), center, controller->radius() - 0.05f, overlaps_,
-                                                         _groundLayer, engine::QueryTriggerInteraction::Ignore);
-    for (int i = 0; i < n; ++i) {
-        const engine::Collider* c = overlaps_[size_t(i)];
-        if (c && !c->isTrigger() && !IsOwnCollider(c)) return true;
-    }
-    return false;
+    return motion::GroundProbe(world(), center, controller->radius() - 0.05f, _groundLayer, *transform(), overlaps_);
 }
 
 // ---- jumps ----------------------------------------------------------------------------------------
@@ -256,11 +243,8 @@ void PlayerController::SpinStep(float dt) {
 void PlayerController::LadderCheck(float dt) {
     PlayerState& state = *_playerState;
     engine::Collider* ladder = nullptr;
-    if (engine::Transform* eye = _ladderEye.Get()) {
-        const int n = engine::Physics::OverlapSphereNonAlloc(world(), eye->GetPosition(), LADDER_PROBE_RADIUS, overlaps_,
-                                                             _ladderLayer, engine::QueryTriggerInteraction::Collide);
-        for (int i = 0; i < n && !ladder; ++i) ladder = overlaps_[size_t(i)];
-    }
+    if (engine::Transform* eye = _ladderEye.Get())
+        ladder = motion::FindLadder(world(), eye->GetPosition(), LADDER_PROBE_RADIUS, _ladderLayer, overlaps_);
     if (ladder) {
         state.onLadder = true;
         if (_ladderTarget.Get() != ladder->transform()) {
@@ -275,13 +259,8 @@ void PlayerController::LadderCheck(float dt) {
     }
 
     if (state.onLadder) {
-        if (engine::Transform* target = _ladderTarget.Get()) {
-            Vector3 toLadder = target->GetPosition() - transform()->GetPosition();
-            toLadder.y = 0;
-            if (math::SqrMagnitude(toLadder) > 1e-8f)
-                transform()->SetRotation(
-                    math::Slerp(transform()->GetRotation(), math::Euler(0, YawOf(toLadder), 0), TURN_FACTOR * dt));
-        }
+        if (engine::Transform* target = _ladderTarget.Get())
+            motion::TurnTowards(*transform(), target->GetPosition() - transform()->GetPosition(), dt);
         if (!_useLadder)
             if (engine::Animator* a = animator_.Get()) a->SetTrigger(Ids().goLadder);
     }
@@ -357,28 +336,7 @@ void PlayerController::PushPlayer(engine::Vector3 pushDirection, float force, en
 }
 
 engine::Routine PlayerController::PushRoutine(engine::Vector3 pushDirection, float force, engine::Vector3 pushPoint) {
-    _playerState->isPushed = true;
-    if (engine::Animator* a = animator_.Get()) {
-        a->SetBool(Ids().isPushed, true);
-        a->SetTrigger(Ids().push);
-    }
-    velocity = {pushDirection.x * force, force * 0.5f, pushDirection.z * force};
-    bool xStopped = false;
-    bool zStopped = false;
-    while (true) {
-        if (std::fabs(velocity.x) <= 1e-6f) xStopped = true;
-        if (std::fabs(velocity.z) <= 1e-6f) zStopped = true;
-        if (xStopped && zStopped) break;
-        Vector3 toPoint = pushPoint - transform()->GetPosition();
-        toPoint.y = 0;
-        if (math::SqrMagnitude(toPoint) > 1e-8f)
-            transform()->SetRotation(math::Slerp(transform()->GetRotation(), math::Euler(0, YawOf(toPoint), 0),
-                                                 TURN_FACTOR * Time().deltaTime));
-        co_await engine::NextFrame();
-    }
-    engine::Log::Info("PushEnd", this);
-    _playerState->isPushed = false;
-    if (engine::Animator* a = animator_.Get()) a->SetBool(Ids().isPushed, false);
+    return motion::Push(*this, velocity, *_playerState, animator_.Get(), pushDirection, force, pushPoint);
 }
 
 void PlayerController::StopControllerAwait() {

@@ -133,7 +133,6 @@ private:
     void WalkingStep(float dt);
     void SpinStep(float dt);
     void CameraStep(float dt);
-    bool IsOwnCollider(const engine::Collider* collider) const;
     engine::Routine PushRoutine(engine::Vector3 pushDirection, float force, engine::Vector3 pushPoint);
     engine::Routine PauseRoutine();
 

@@ -30,6 +30,7 @@
 #include "hub_character/PlayerMovement.h"
 #include "hub_character/PlayerState.h"
 #include "hub_character/SmallComponents.h"
+#include "hub_character/bots/NPCController.h"
 #include "hub_character/vehicles/Bicycle.h"
 #include "hub_character/vehicles/BicycleControlle.h"
 #include "hub_character/vehicles/Parachute.h"
@@ -40,6 +41,7 @@
 #include "hub_character/weapons/WeaponCatalog.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/HubClothes.h"
+#include "scenes/prefabs/HubHealthBar.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes::prefabs {
@@ -67,6 +69,7 @@ constexpr float kCameraPitch = 15.0f;       // degrees, looking down a little at
 constexpr float kEffectSize = 0.25f;        // metres, one puff of the effects
 constexpr int kCameraPriority = 20;
 constexpr float kNicknameHeight = 2.2f;
+constexpr float kHealthBarHeight = 2.55f;  // over the nickname
 const Color kPogoColor{0.85f, 0.2f, 0.6f, 1};
 const Color kBicycleColor{0.2f, 0.75f, 0.4f, 1};
 const Color kDark{0.15f, 0.15f, 0.18f, 1};
@@ -167,6 +170,7 @@ hub::Player* AddCharacter(GameObject* root, bool real) {
     health->entity = entity;
     health->_audioSource = root->GetComponent<engine::AudioSource>();
     player->health = health;
+    AddHealthBar(health, kHealthBarHeight);
     return player;
 }
 
@@ -389,6 +393,28 @@ hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position, int loo
     AddClothPlayer(player);
     world.EndBuild();
     return player;
+}
+
+hub::NPCController* AddBotLocomotion(hub::Player* bot) {
+    GameObject* root = bot->gameObject();
+    engine::World& world = root->world();
+    world.BeginBuild();
+    if (auto* capsule = root->GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
+    auto* controller = root->AddComponent<engine::CharacterController>();
+    controller->SetHeight(kHeight);
+    controller->SetRadius(kRadius);
+    controller->SetCenter({0, kHeight * 0.5f, 0});
+    GameObject* eye = world.CreateGameObject("LadderEye", root->transform());
+    eye->transform()->SetLocalPosition({0, kLadderEyeHeight, kLadderEyeForward});
+    auto* npc = root->AddComponent<hub::NPCController>();
+    npc->_grondYOffset = -(kRadius - 0.05f - kGroundReach);
+    npc->_maxGravity = kMaxFallSpeed;
+    npc->_groundLayer = 1u << kHubGroundLayer;
+    npc->_ladderEye = eye->transform();
+    npc->_ladderLayer = 1u << kHubLadderLayer;
+    bot->npcController = npc;
+    world.EndBuild();
+    return npc;
 }
 
 engine::FollowCamera* BuildHubCamera(engine::World& world, const HubPlayerRig& player) {

@@ -30,6 +30,7 @@ class BicycleControlle;
 class Combat;
 class ControllerManager;
 class InputsManager;
+class NPCController;
 class Parachute;
 class Player;
 class PlayerController;
@@ -100,6 +101,10 @@ HubPlayerRig BuildHubRealPlayer(engine::World& world, const foundation::TextCata
 // A bot at `position` in the look of bot seat `lookIndex`: the character's root, state, movement
 // and characteristics, a kinematic body with a capsule, an outline and a name label.
 hub::Player* BuildHubBot(engine::World& world, engine::Vector3 position, int lookIndex = 0);
+
+// Gives a bot of BuildHubBot the walking of the real player steered to a target (NPCController):
+// a capsule controller in place of its capsule, the ground and ladder layers, a ladder eye.
+hub::NPCController* AddBotLocomotion(hub::Player* bot);
 
 // The follow camera on the player's pivot.
 engine::FollowCamera* BuildHubCamera(engine::World& world, const HubPlayerRig& player);

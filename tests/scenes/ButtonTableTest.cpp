@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/kit/Page.h"
 #include "foundation/save/YG2.h"
@@ -89,6 +90,9 @@ Table PlacedControls() {
         for (engine::Selectable* control : tw->FindObjectsOfType<engine::Selectable>(true)) {
             auto* rect = control->gameObject()->GetComponent<engine::RectTransform>();
             if (!rect) continue;
+            // A bar in the world that nobody can press (the characters' health bars) is no control.
+            const auto* canvas = control->gameObject()->GetComponentInParent<engine::Canvas>(true);
+            if (!control->interactable && canvas && canvas->renderMode == engine::RenderMode::WorldSpace) continue;
             engine::Vector3 corners[4];
             rect->GetWorldCorners(corners);
             const int x = int(std::lround((corners[0].x + corners[2].x) * 0.5f));

@@ -1,0 +1,15 @@
+// What every hub-era character shows of its health: a world-space bar over its head (hidden until
+// it is hurt or burns), the fire icon beside the bar, the flames on its body while it burns and
+// its hurt sounds. The character's Health is wired to them.
+#pragma once
+
+namespace hub {
+class Health;
+}
+
+namespace scenes::prefabs {
+
+// Builds the bar `height` metres over the character of `health` and hands it the parts.
+void AddHealthBar(hub::Health* health, float height);
+
+}  // namespace scenes::prefabs
