@@ -36,6 +36,8 @@
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
+#include "scenes/HubWorldSpray.h"
+#include "scenes/HubWorldStickers.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -266,6 +268,8 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubDailyReward(world, kit);
     BuildHubMemes(world);
     BuildHubArrow(world, actors.player.root->transform());
+    BuildHubSpray(world, kit, actors.player.root);
+    BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

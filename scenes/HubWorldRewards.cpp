@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,9 @@ hub::DailyRewardView* MakeDayCard(engine::World& world, engine::Transform* paren
     view->mainRewardIcon = ui::MakeImage(world, "Icon", card->transform(), Placement::At({0.5f, 1}, {110, 110}, {0, -130}),
                                          Color::White());
     view->amountView = ui::MakeText(world, "Amount", card->transform(), Placement::At({0.5f, 0.5f}, {300, 70}, {0, 20}), "", 26);
+    // Only the claim button takes the pointer: the page lies over the middle of the screen, and
+    // the buttons of the world round the player stay usable under it.
+    for (engine::Graphic* g : card->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
     if (today) {
         engine::Button* claim = ui::MakeButton(world, "DailyClaim", card->transform(),
                                                Placement::At({0.5f, 0.5f}, kClaimSize, {0, -kTodayAt.y}),
@@ -59,10 +63,12 @@ hub::DailyReward* BuildHubDailyReward(engine::World& world, const HubSceneKit& k
     // A panel without a backdrop: the controls around it stay usable while it is open.
     engine::Image* panel = ui::MakeImage(world, "DailyRewardPage", kit.pagesRoot, Placement::At({0.5f, 0.5f}, kPanelSize),
                                          ui::Palette::kPanel);
+    panel->raycastTarget = false;
     panel->gameObject()->AddComponent<foundation::Page>()->pageName = hub::DailyReward::kPageName;
-    ui::MakeText(world, "Title", panel->transform(), Placement::At({0.5f, 1}, {kPanelSize.x - 80, 80}, {0, -50}),
-                 ui::Localized(texts, "dailyTitle"), 48)
-        ->bold = true;
+    engine::Text* title = ui::MakeText(world, "Title", panel->transform(), Placement::At({0.5f, 1}, {kPanelSize.x - 80, 80}, {0, -50}),
+                                       ui::Localized(texts, "dailyTitle"), 48);
+    title->bold = true;
+    title->raycastTarget = false;
     engine::RectTransform* cards = ui::MakeRect(world, "Cards", panel->transform(), Placement::Fill());
 
     auto* reward = world.CreateGameObject("DailyReward")->AddComponent<hub::DailyReward>();

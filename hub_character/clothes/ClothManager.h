@@ -46,6 +46,10 @@ public:
     // Owns `id` (once); with setCloth also wears it with saving. Then the triggers and wardrobe.
     void AddCloth(int id, bool setCloth) override;
     bool HasCloth(int id) const override;
+    // The id of catalogue entry `index` (the daily reward's day 2 gives entry 4), or -1.
+    int CatalogueClothId(int index) const override {
+        return index >= 0 && size_t(index) < allCloths.size() && allCloths[size_t(index)] ? allCloths[size_t(index)]->id : -1;
+    }
     // Dresses `player` in `cloth`; a bot takes the outfit's gender (a coin flip for Unisex).
     void SetCloth(const Cloth& cloth, Player* player, bool needSave, bool thisNpc);
     // The real player's gender; a new gender dresses its default outfit. One save carries both.

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/texts/LanguageDirectory.h"
+#include "hub_character/Neighbours.h"
 
 namespace engine {
 class Transform;
@@ -23,7 +24,7 @@ namespace hub {
 
 class DailyRewardView;
 
-class DailyReward final : public engine::Behaviour {
+class DailyReward final : public engine::Behaviour, public IDailyReward {
 public:
     static constexpr int kDays = 7;
     static constexpr int64_t kDayMs = 86'400'000;
@@ -47,7 +48,8 @@ public:
     int currentDay = 0;
     int nextDay = 0;
 
-    void Initialization();
+    // Builds the page; at hub start for a chosen gender, else when the gender is chosen.
+    void Initialization() override;
     void CheckRewards();
     bool CanAcceptReward(int dayIndex) const;
     // Pays day `dayNumber` (1 to 7), marks it and keeps the time, saves and closes the pages.

@@ -173,7 +173,10 @@ TEST_F(DailyRewardTest, NoGenderNoBadDayAndASecondInitializationMovesThePreviewO
     YG2::saves.playerData.gender = YG::Gender::None;
     DailyReward* reward = Load();
     EXPECT_FALSE(page->gameObject()->activeSelf()) << "waits for the gender";
-    reward->Initialization();  // the gender is picked
+    // The gender is picked: the gender page finds the daily reward through its interface.
+    hub::IDailyReward* found = hub::FindNeighbour<hub::IDailyReward>(tw.world());
+    ASSERT_EQ(found, static_cast<hub::IDailyReward*>(reward));
+    found->Initialization();
     ASSERT_EQ(Cards().size(), 2u);
     EXPECT_EQ(Cards()[1]->day, 2);
     reward->Initialization();
