@@ -57,7 +57,9 @@ TEST_F(NpcTest, EmotesAreGatedByTheCooldownTheFollowAndTheAggressivePeriod) {
     EXPECT_FALSE(npc->isFollowingPlayer);
     EXPECT_TRUE(npc->isAggressiveCooldown);
     tw.Step(10);
-    for (auto emote : {&hub::NPC::Fun, &hub::NPC::Friendly, &hub::NPC::Aggressive}) (npc->*emote)();
+    npc->Fun();
+    npc->Friendly();
+    npc->Aggressive();
     EXPECT_EQ(Logged(log, "Fun method called"), 1);
     EXPECT_EQ(Logged(log, "Aggressive method called"), 1);
     tw.Step(51);
