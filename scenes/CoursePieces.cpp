@@ -1,3 +1,4 @@
+#include "scenes/SceneKit.h"
 #include "scenes/CoursePieces.h"
 
 #include <memory>
@@ -53,13 +54,7 @@ Color Or(const hub::CoursePiece& piece, const Color& fallback) { return piece.co
 // A solid box of the ground layer drawn in its own colour.
 GameObject* Block(engine::World& world, const char* name, const Vector3& centre, const Vector3& size, const Color& color,
                   engine::Transform* parent = nullptr) {
-    GameObject* go = world.CreateGameObject(name, parent);
-    go->transform()->SetPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = prefabs::kHubGroundLayer;
-    go->AddComponent<engine::MeshRenderer>()->material().color = color;
-    go->AddComponent<engine::BoxCollider>();
-    return go;
+    return SolidBlock(world, name, centre, size, color, prefabs::kHubGroundLayer, parent);
 }
 
 // A model without collider.

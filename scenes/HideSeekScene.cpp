@@ -129,16 +129,6 @@ const Vector2 kBuyButtons[] = {{470, 480}, {640, 480}, {810, 480}};
 const Vector2 kShopPageCentre{640, 520};
 const Vector2 kShopPageSize{1000, 330};  // design units
 
-GameObject* Block(engine::World& world, const char* name, Vector3 centre, Vector3 size, Color color, int layer) {
-    GameObject* go = world.CreateGameObject(name);
-    go->transform()->SetPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->AddComponent<engine::MeshRenderer>()->material().color = color;
-    go->AddComponent<engine::BoxCollider>();
-    return go;
-}
-
 engine::MeshRenderer* Patch(engine::World& world, const char* name, Vector3 centre, Vector3 size, Color color) {
     GameObject* go = world.CreateGameObject(name);
     go->transform()->SetPosition(centre + Vector3{0, size.y * 0.5f + 0.01f, 0});
@@ -220,15 +210,15 @@ void BuildGuardYard(engine::World& world, hub::Player* realPlayer) {
     const Vector3 c = kHideSeekGuardYard;
     const float hx = kGuardYardSize.x * 0.5f, hz = kGuardYardSize.z * 0.5f;
     const float fenceHeight = 0.5f;
-    Block(world, "Fence", c + Vector3{0, fenceHeight * 0.5f, hz + 0.1f}, {kGuardYardSize.x, fenceHeight, 0.15f}, kFenceColor,
+    SolidBlock(world, "Fence", c + Vector3{0, fenceHeight * 0.5f, hz + 0.1f}, {kGuardYardSize.x, fenceHeight, 0.15f}, kFenceColor,
           prefabs::kHubGroundLayer);
-    Block(world, "Fence", c + Vector3{0, fenceHeight * 0.5f, -hz - 0.1f}, {kGuardYardSize.x, fenceHeight, 0.15f},
+    SolidBlock(world, "Fence", c + Vector3{0, fenceHeight * 0.5f, -hz - 0.1f}, {kGuardYardSize.x, fenceHeight, 0.15f},
           kFenceColor, prefabs::kHubGroundLayer);
-    Block(world, "Fence", c + Vector3{-hx - 0.1f, fenceHeight * 0.5f, 0}, {0.15f, fenceHeight, kGuardYardSize.z},
+    SolidBlock(world, "Fence", c + Vector3{-hx - 0.1f, fenceHeight * 0.5f, 0}, {0.15f, fenceHeight, kGuardYardSize.z},
           kFenceColor, prefabs::kHubGroundLayer);
     // The side towards the spawn has a gate in the middle.
     for (float side : {-1.0f, 1.0f})
-        Block(world, "Fence", c + Vector3{hx + 0.1f, fenceHeight * 0.5f, side * (hz * 0.5f + 0.75f)},
+        SolidBlock(world, "Fence", c + Vector3{hx + 0.1f, fenceHeight * 0.5f, side * (hz * 0.5f + 0.75f)},
               {0.15f, fenceHeight, hz - 1.5f}, kFenceColor, prefabs::kHubGroundLayer);
 
     GameObject* zone = Trigger(world, "GuardZone", c + Vector3{0, 1, 0}, kGuardYardSize);
@@ -329,7 +319,7 @@ MapParts BuildMap(engine::World& world) {
     MapParts map;
     for (const HidingArea& a : kAreas) map.areas.emplace_back(Patch(world, "HidingArea", a.centre, a.size, kAreaColor));
     for (const HidingArea& w : kWalls)
-        Block(world, "Wall", w.centre + Vector3{0, w.size.y * 0.5f, 0}, w.size, kWallColor, prefabs::kHubGroundLayer);
+        SolidBlock(world, "Wall", w.centre + Vector3{0, w.size.y * 0.5f, 0}, w.size, kWallColor, prefabs::kHubGroundLayer);
     BuildProps(world);
     BuildCoins(world);
 

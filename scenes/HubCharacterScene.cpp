@@ -68,16 +68,6 @@ constexpr float kZipStartHeight = 8.8f;   // the start trigger's centre; the rid
 constexpr float kZipEndHeight = 3.75f;
 constexpr float kZipSpeed = 8;            // m/s
 
-GameObject* Block(engine::World& world, const char* name, Vector3 centre, Vector3 size, Color color, int layer) {
-    GameObject* go = world.CreateGameObject(name);
-    go->transform()->SetPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->layer = layer;
-    go->AddComponent<engine::MeshRenderer>()->material().color = color;
-    go->AddComponent<engine::BoxCollider>();
-    return go;
-}
-
 GameObject* TriggerBox(engine::World& world, const char* name, Vector3 centre, Vector3 size, int layer = 0) {
     GameObject* go = world.CreateGameObject(name);
     go->transform()->SetPosition(centre);
@@ -98,11 +88,11 @@ HubTestGround BuildHubTestGround(engine::World& world, GameObject* stageGround) 
     g.ground->AddComponent<engine::BoxCollider>();
 
     for (const Vector3& at : kRamps) {
-        GameObject* ramp = Block(world, "Ramp", at + Vector3{0, 0.8f, 0}, kRampSize, kRampColor, prefabs::kHubGroundLayer);
+        GameObject* ramp = SolidBlock(world, "Ramp", at + Vector3{0, 0.8f, 0}, kRampSize, kRampColor, prefabs::kHubGroundLayer);
         ramp->transform()->SetEulerAngles({kRampTilt, 0, 0});
     }
 
-    g.tower = Block(world, "Tower", kHubTowerCentre, kTowerSize, kTowerColor, prefabs::kHubGroundLayer);
+    g.tower = SolidBlock(world, "Tower", kHubTowerCentre, kTowerSize, kTowerColor, prefabs::kHubGroundLayer);
     // The ladder: its rungs drawn on the tower's +z face, its volume on the ladder layer reaching a
     // little above the top so the climber comes out over the edge.
     const float faceZ = kHubTowerCentre.z + kTowerSize.z * 0.5f;
@@ -155,7 +145,7 @@ HubCharacterActors BuildHubCharacterActors(engine::World& world, const HubSceneK
 void BuildHubBench(engine::World& world, const HubCharacterActors& actors, Vector3 position) {
     const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/hub_character");
     GameObject* bench =
-        Block(world, "Bench", position + Vector3{0, 0.25f, 0}, {2, 0.5f, 0.7f}, kBenchColor, prefabs::kHubGroundLayer);
+        SolidBlock(world, "Bench", position + Vector3{0, 0.25f, 0}, {2, 0.5f, 0.7f}, kBenchColor, prefabs::kHubGroundLayer);
     GameObject* seatZone = TriggerBox(world, "SeatZone", position + Vector3{0, 1, 0}, {4, 2, 3});
     seatZone->AddComponent<hub::SitObject>();
     auto* outline = bench->AddComponent<engine::Outline>();
@@ -196,7 +186,7 @@ void BuildHubZipLine(engine::World& world, const HubCharacterActors& actors) {
     line->playerCollider = actors.player.capsule;
 
     // The cable, from a pole on the tower to one at the landing.
-    Block(world, "ZipPoleEnd", end + Vector3{1.2f, -end.y * 0.5f + 0.2f, 0}, {0.2f, end.y + 0.4f, 0.2f}, kTowerColor, 0);
+    SolidBlock(world, "ZipPoleEnd", end + Vector3{1.2f, -end.y * 0.5f + 0.2f, 0}, {0.2f, end.y + 0.4f, 0.2f}, kTowerColor, 0);
     GameObject* cable = world.CreateGameObject("Cable");
     cable->AddComponent<engine::LineRenderer>();
     auto* points = cable->AddComponent<hub::LinePoints>();

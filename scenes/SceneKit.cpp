@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +27,17 @@ Stage BuildStage(engine::World& world, const StageSettings& s) {
     auto* groundMesh = stage.ground->AddComponent<engine::MeshRenderer>();
     groundMesh->material().color = s.groundColor;
     return stage;
+}
+
+engine::GameObject* SolidBlock(engine::World& world, const char* name, const engine::Vector3& centre,
+                       const engine::Vector3& size, const engine::Color& color, int layer, engine::Transform* parent) {
+    engine::GameObject* go = world.CreateGameObject(name, parent);
+    go->transform()->SetPosition(centre);
+    go->transform()->SetLocalScale(size);
+    go->layer = layer;
+    go->AddComponent<engine::MeshRenderer>()->material().color = color;
+    go->AddComponent<engine::BoxCollider>();
+    return go;
 }
 
 }  // namespace scenes

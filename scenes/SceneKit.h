@@ -6,6 +6,7 @@
 namespace engine {
 class World;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace scenes {
@@ -24,5 +25,11 @@ struct Stage {
 };
 
 Stage BuildStage(engine::World& world, const StageSettings& settings);
+
+// A solid box: drawn in its colour, with a box collider, centred at `centre` (world position) and
+// scaled to `size`, on `layer`, under `parent` when one is given.
+engine::GameObject* SolidBlock(engine::World& world, const char* name, const engine::Vector3& centre,
+                               const engine::Vector3& size, const engine::Color& color, int layer = 0,
+                               engine::Transform* parent = nullptr);
 
 }  // namespace scenes
