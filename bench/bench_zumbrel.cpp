@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -158,8 +159,8 @@ void BM_CompetitionSceneFrameMidRace(benchmark::State& state) {
 BENCHMARK(BM_CompetitionSceneFrameMidRace)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 // A field of N bots, each with a small base of its own and one free creature beside it, on one
-// baked ground. Prints the frame and the frame per bot; 100 bots should cost at most 1.25 times
-// per bot what 8 do.
+// baked ground, seen by a camera over one corner as a player's would be. Prints the frame and the
+// frame per bot; 100 bots should cost at most 1.25 times per bot what 8 do.
 void BuildBotField(engine::World& world, int count) {
     foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/zumbrel_mode");
     int side = 1;
@@ -169,6 +170,11 @@ void BuildBotField(engine::World& world, int count) {
     engine::GameObject* ground = world.CreateGameObject("Ground");
     ground->transform()->SetPosition({extent * 0.5f, -0.5f, extent * 0.5f});
     ground->AddComponent<engine::BoxCollider>()->SetSize({extent + 20, 1, extent + 20});
+    engine::GameObject* camera = world.CreateGameObject("Main Camera");
+    camera->tag = "MainCamera";
+    camera->transform()->SetPosition({4, 6, 4});
+    camera->transform()->SetEulerAngles({20, 45, 0});
+    camera->AddComponent<engine::Camera>();
     world.CreateGameObject("Rules")->AddComponent<zumbrel::StealRules>();
     auto* market = world.CreateGameObject("Market")->AddComponent<zumbrel::ZumbrelManager>();
     auto creature = std::make_shared<zumbrel::Zumbrel>();
