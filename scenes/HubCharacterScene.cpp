@@ -33,6 +33,7 @@
 #include "hub_world/DataInitialization.h"
 #include "scenes/HubCourseGate.h"
 #include "scenes/HubFightAndDress.h"
+#include "scenes/HubWorldCards.h"
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
@@ -260,6 +261,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubArrow(world, actors.player.root->transform());
     BuildHubSpray(world, kit, actors.player.root);
     BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
+    BuildHubCards(world, kit);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

@@ -4,15 +4,16 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "foundation/texts/TextCatalog.h"
+#include "hub_character/DataReading.h"
 
 namespace hub {
 namespace {
 
-bool ReadTriple(const nlohmann::json& value, foundation::LanguageDirectory& out) {
+using Json = hub::data::Json;
+
+bool ReadTriple(const Json& value, foundation::LanguageDirectory& out) {
     if (!value.is_object()) return false;
     for (const char* key : {"ru", "en", "tr"})
         if (!value.contains(key) || !value[key].is_string()) return false;
@@ -24,20 +25,30 @@ bool ReadTriple(const nlohmann::json& value, foundation::LanguageDirectory& out)
 
 CardList CardList::LoadText(std::string_view json, std::string_view sourceName) {
     CardList list;
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_array()) {
         engine::Log::Error("Card list " + std::string(sourceName) + " is not a JSON array: no cards");
         return list;
     }
     for (size_t i = 0; i < root.size(); ++i) {
-        const nlohmann::json& entry = root[i];
+        const Json& entry = root[i];
         Card card;
         foundation::LanguageDirectory part;
-        const bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
+        std::vector<ModelPart> picture;
+        bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
                         entry["id"].get<long long>() == static_cast<long long>(i) && entry.contains("name") &&
                         ReadTriple(entry["name"], card.cardName) && entry.contains("part") &&
                         ReadTriple(entry["part"], part) && entry.contains("maxAmount") &&
                         entry["maxAmount"].is_number_integer() && entry.contains("icon") && entry["icon"].is_string();
+        if (ok && entry.contains("picture")) {
+            ok = entry["picture"].is_array();
+            try {
+                for (size_t k = 0; ok && k < entry["picture"].size(); ++k)
+                    picture.push_back(data::ReadModelPart(entry["picture"][k], "picture[" + std::to_string(k) + "]"));
+            } catch (const data::DataError&) {
+                ok = false;
+            }
+        }
         if (!ok) {
             engine::Log::Error("Card list " + std::string(sourceName) + ": entry " + std::to_string(i) +
                                " is broken or its id is not " + std::to_string(i) + "; the list ends before it");
@@ -48,6 +59,7 @@ CardList CardList::LoadText(std::string_view json, std::string_view sourceName) 
         card.icon = entry["icon"].get<std::string>();
         list.cards.push_back(std::move(card));
         list.partNames.push_back(std::move(part));
+        list.pictures.push_back(std::move(picture));
     }
     return list;
 }
@@ -64,7 +76,7 @@ CardList CardList::Load(const std::filesystem::path& file) {
 }
 
 CardList CardList::LoadDefault() {
-    return Load(foundation::TextCatalog::DefaultDataDirectory() / "cards" / "cards.json");
+    return Load(foundation::TextCatalog::DefaultDataDirectory() / "hub" / "cards.json");
 }
 
 }  // namespace hub
