@@ -34,6 +34,7 @@
 #include "scenes/HubCourseGate.h"
 #include "scenes/HubFightAndDress.h"
 #include "scenes/HubWorldCards.h"
+#include "scenes/HubWorldShops.h"
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldRewards.h"
@@ -262,6 +263,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubSpray(world, kit, actors.player.root);
     BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
     BuildHubCards(world, kit);
+    BuildHubShops(world, kit, actors.player.capsule);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;
