@@ -5,15 +5,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "foundation/texts/TextCatalog.h"
 #include "hub_character/DataReading.h"
 
 namespace hub {
 namespace {
 
-using Json = hub::data::Json;
+namespace json = engine::json;
 
-bool ReadTriple(const Json& value, foundation::LanguageDirectory& out) {
+bool ReadTriple(const json::Json& value, foundation::LanguageDirectory& out) {
     if (!value.is_object()) return false;
     for (const char* key : {"ru", "en", "tr"})
         if (!value.contains(key) || !value[key].is_string()) return false;
@@ -23,23 +24,26 @@ bool ReadTriple(const Json& value, foundation::LanguageDirectory& out) {
 
 }  // namespace
 
-CardList CardList::LoadText(std::string_view json, std::string_view sourceName) {
+CardList CardList::LoadText(std::string_view text, std::string_view sourceName) {
     CardList list;
-    const Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_array()) {
-        engine::Log::Error("Card list " + std::string(sourceName) + " is not a JSON array: no cards");
+    std::string error;
+    const std::optional<json::Json> root = json::Parse(text, &error);
+    if (!root || !root->is_array()) {
+        engine::Log::Error("Card list " + std::string(sourceName) + " is not a JSON array" +
+                           (root ? std::string() : " (" + error + ")") + ": no cards");
         return list;
     }
-    for (size_t i = 0; i < root.size(); ++i) {
-        const Json& entry = root[i];
+    for (size_t i = 0; i < root->size(); ++i) {
+        const json::Json& entry = (*root)[i];
         Card card;
         foundation::LanguageDirectory part;
+        int64_t id = -1;
+        bool ok = entry.is_object() && entry.contains("id") && json::TryGet(entry["id"], id) &&
+                  id == static_cast<int64_t>(i) && entry.contains("name") &&
+                  ReadTriple(entry["name"], card.cardName) && entry.contains("part") && ReadTriple(entry["part"], part) &&
+                  entry.contains("maxAmount") && json::TryGet(entry["maxAmount"], card.maxAmount) && card.maxAmount >= 0 &&
+                  entry.contains("icon") && json::TryGet(entry["icon"], card.icon);
         std::vector<ModelPart> picture;
-        bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
-                        entry["id"].get<long long>() == static_cast<long long>(i) && entry.contains("name") &&
-                        ReadTriple(entry["name"], card.cardName) && entry.contains("part") &&
-                        ReadTriple(entry["part"], part) && entry.contains("maxAmount") &&
-                        entry["maxAmount"].is_number_integer() && entry.contains("icon") && entry["icon"].is_string();
         if (ok && entry.contains("picture")) {
             ok = entry["picture"].is_array();
             try {
@@ -51,12 +55,11 @@ CardList CardList::LoadText(std::string_view json, std::string_view sourceName) 
         }
         if (!ok) {
             engine::Log::Error("Card list " + std::string(sourceName) + ": entry " + std::to_string(i) +
-                               " is broken or its id is not " + std::to_string(i) + "; the list ends before it");
+                               " is broken (its id must be " + std::to_string(i) +
+                               ", its maxAmount a whole number of 0 or more, its picture parts of known shapes); the list ends before it");
             break;
         }
         card.id = static_cast<int>(i);
-        card.maxAmount = entry["maxAmount"].get<int>();
-        card.icon = entry["icon"].get<std::string>();
         list.cards.push_back(std::move(card));
         list.partNames.push_back(std::move(part));
         list.pictures.push_back(std::move(picture));
