@@ -108,7 +108,7 @@ hub::CollectionsManager* BuildHubCards(engine::World& world, const HubSceneKit& 
     engine::Button* close = ui::MakeButton(world, "CollectionClose", frame.panel, Placement::At({1, 1}, {90, 90}, {-60, -60}), "X", 44);
     close->onClick.AddListener([page] { foundation::Page::SafeClose(page); });
     frame.page->gameObject()->SetActive(false);
-    engine::Button* open = ui::MakeButton(world, "CollectionButton", kit.hud, Placement::At({0, 0.5f}, {170, 110}, {110, 150}),
+    engine::Button* open = ui::MakeButton(world, "CollectionButton", kit.hud, Placement::At({0, 1}, {170, 100}, {120, -200}),
                                           ui::Localized(texts, "collection"), 30);
     open->onClick.AddListener([] { foundation::PageManager::OpenPageByName(kPageName); });
 
