@@ -153,6 +153,8 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(v, this);
     index = std::clamp(index, 0, int(v.size()));
     v.insert(v.begin() + index, this);
+    // Its place among the siblings decides draw and layout order: the hierarchy changed.
+    if (GameObject* go = gameObject()) go->OnParentChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -101,12 +101,18 @@ void UiSystem::Prepare() {
     if (preparing_) return;
     const Screen& screen = Screen::Of(world());
     uint64_t frame = world().time().frameCount;
-    if (!layoutDirty_ && !drawDirty_) CheckCanvases();
-    if (layoutDirty_ || drawDirty_ || frame != preparedFrame_ || screen.version() != preparedScreen_) {
+    bool moved = world().hierarchyVersion() != preparedHierarchy_ || screen.version() != preparedScreen_;
+    if (!moved && !layoutDirty_ && !drawDirty_ && frame != preparedFrame_) {
+        preparedFrame_ = frame;
+        CheckSettings();
+    }
+    if (moved || layoutDirty_ || drawDirty_) {
         preparing_ = true;
         preparedFrame_ = frame;
         preparedScreen_ = screen.version();
         Refresh();
+        ++layoutPasses_;
+        preparedHierarchy_ = world().hierarchyVersion();
         // Changes the refresh made itself are done.
         layoutDirty_ = false;
         drawDirty_ = false;
@@ -115,17 +121,24 @@ void UiSystem::Prepare() {
     UpdateGroups();
 }
 
-void UiSystem::CheckCanvases() {
-    // Canvas and scaler settings are plain fields: compare them with what the lists were built from.
-    preparing_ = true;
-    canvases_.ForEach([&](Canvas* c) {
-        if (c->renderMode == RenderMode::ScreenSpaceOverlay && c->isRootCanvas()) PlaceOverlay(c);
-    });
-    preparing_ = false;
-    for (size_t i = 0; i < drawCount_; ++i) {
-        const UiCanvasDraw& d = draws_[i];
-        if (d.sortingOrder != d.canvas->sortingOrder) drawDirty_ = true;
+void UiSystem::CheckSettings() {
+    // Canvas settings are plain fields: compare them with what the last pass was built from. The
+    // root list of the last pass still holds (nothing was re-parented or switched since).
+    for (const CanvasSettings& seen : laidOutCanvases_) {
+        const Canvas* c = seen.canvas;
+        if (int(c->renderMode) != seen.mode || c->sortingOrder != seen.sortingOrder || c->overrideSorting != seen.overrideSorting) {
+            drawDirty_ = true;
+            return;
+        }
     }
+    // Scalers, layout groups and fitters read plain fields too: run them again; a placement they
+    // change marks the layout dirty.
+    preparing_ = true;
+    for (Canvas* c : roots_)
+        if (c->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlay(c);
+    for (ContentSizeFitter* f : laidOutFitters_) f->Fit();
+    for (LayoutGroup* g : laidOutGroups_) g->SetLayout();
+    preparing_ = false;
 }
 
 const std::vector<UiCanvasDraw>& UiSystem::drawLists() {
@@ -155,8 +168,10 @@ void UiSystem::FitTree(Transform* t) {
     if (!go->activeInHierarchy()) return;
     for (Transform* c : t->children()) FitTree(c);
     for (auto& c : go->components())
-        if (auto* u = dynamic_cast<UiBehaviour*>(c.get()); u && u->uiRole() == UiRole::SizeFitter && u->isActiveAndEnabled())
+        if (auto* u = dynamic_cast<UiBehaviour*>(c.get()); u && u->uiRole() == UiRole::SizeFitter && u->isActiveAndEnabled()) {
             static_cast<ContentSizeFitter*>(u)->Fit();
+            laidOutFitters_.push_back(static_cast<ContentSizeFitter*>(u));
+        }
 }
 
 size_t UiSystem::NewDraw(Canvas* canvas, bool overlay, int hierarchyOrder) {
@@ -226,7 +241,10 @@ void UiSystem::Walk(Transform* t, size_t draw, int group, int mask, bool isCanva
         rt->Apply(false);
         box = rt->rect();
     }
-    if (layout) layout->SetLayout();
+    if (layout) {
+        layout->SetLayout();
+        laidOutGroups_.push_back(layout);
+    }
     for (int i = 0; i < graphicCount; ++i) draws_[draw].items.push_back({graphics[i], group, mask, box});
     if (clips) {
         masks_.push_back({rt, mask, box});
@@ -238,8 +256,12 @@ void UiSystem::Walk(Transform* t, size_t draw, int group, int mask, bool isCanva
 void UiSystem::Refresh() {
     // Root canvases: screen overlays are fitted to the window first.
     roots_.clear();
+    laidOutFitters_.clear();
+    laidOutGroups_.clear();
+    laidOutCanvases_.clear();
     canvases_.ForEach([&](Canvas* c) {
         if (c->isRootCanvas()) roots_.push_back(c);
+        laidOutCanvases_.push_back({c, int(c->renderMode), c->sortingOrder, c->overrideSorting});
     });
     for (Canvas* c : roots_) {
         if (c->renderMode == RenderMode::ScreenSpaceOverlay)

@@ -34,7 +34,9 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class ContentSizeFitter;
 class GameObject;
+class LayoutGroup;
 class Graphic;
 class RectTransform;
 class Transform;
@@ -134,8 +136,16 @@ public:
     void RaycastAll(const Vector2& screen, std::vector<UiRaycastResult>& out);
 
     // ---- drawing --------------------------------------------------------------------------------
-    // Brings layouts and draw lists up to date: at most once a frame plus after changes.
+    // Brings layouts and draw lists up to date. The full pass (every element of every canvas
+    // placed, layout groups and size fitters run, draw lists rebuilt) runs only after a change:
+    // an element's placement, a text, a component of the interface switched on or off (also by its
+    // object), objects created, freed, re-parented or reordered, the screen's size. Once a
+    // frame otherwise, the plain settings are looked at: canvas modes and orders and the
+    // overlays' scalers are compared, and the layout groups and fitters of the last pass run
+    // again, so a changed spacing, font size or sprite shows from the next frame.
     void Prepare();
+    // Full passes so far.
+    uint64_t layoutPasses() const noexcept { return layoutPasses_; }
     // The canvases in draw order (bottom first), prepared.
     const std::vector<UiCanvasDraw>& drawLists();
     const std::vector<UiGroupItem>& groups() const noexcept { return groups_; }
@@ -166,7 +176,7 @@ private:
     };
 
     PointerEventData& State(int pointerId);
-    void CheckCanvases();
+    void CheckSettings();
     void Refresh();
     void PlaceOverlay(Canvas* canvas);
     void FitTree(Transform* t);
@@ -202,6 +212,19 @@ private:
     uint64_t rootOrdersVersion_ = 0;
     std::vector<std::pair<const GameObject*, size_t>> rootScratch_;
     int fitters_ = 0;      // enabled content size fitters; none skips their pass
+    // The fitters (children first) and layout groups (parents first) the last pass ran.
+    std::vector<ContentSizeFitter*> laidOutFitters_;
+    std::vector<LayoutGroup*> laidOutGroups_;
+    uint64_t layoutPasses_ = 0;
+    uint64_t preparedHierarchy_ = 0;
+    // Each registered canvas's plain settings as the last pass found them.
+    struct CanvasSettings {
+        Canvas* canvas;
+        int mode;
+        int sortingOrder;
+        bool overrideSorting;
+    };
+    std::vector<CanvasSettings> laidOutCanvases_;
     int walkCounter_ = 0;
     bool selecting_ = false;
     bool layoutDirty_ = true;
