@@ -98,8 +98,9 @@ bool NPCController_Zumbrel::IsGrounded() const {
     float radius = (agent ? agent->radius : 0.4f) - 0.05f;
     engine::Vector3 centre = transform()->GetPosition() - engine::Vector3{0, _grondYOffset, 0};
     std::array<engine::Collider*, 16> found{};
+    // Triggers are no ground: leaving them out of the query spares their contact tests.
     int count = engine::Physics::OverlapSphereNonAlloc(world(), centre, radius, std::span(found), _groundLayer,
-                                                       engine::QueryTriggerInteraction::Collide);
+                                                       engine::QueryTriggerInteraction::Ignore);
     for (int i = 0; i < count; ++i)
         if (found[size_t(i)] && !found[size_t(i)]->isTrigger()) return true;
     return false;
