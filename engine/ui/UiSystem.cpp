@@ -102,10 +102,8 @@ void UiSystem::Prepare() {
     const Screen& screen = Screen::Of(world());
     uint64_t frame = world().time().frameCount;
     bool moved = world().hierarchyVersion() != preparedHierarchy_ || screen.version() != preparedScreen_;
-    if (!moved && !layoutDirty_ && !drawDirty_ && frame != preparedFrame_) {
-        preparedFrame_ = frame;
-        CheckSettings();
-    }
+    if (!moved && !layoutDirty_ && !drawDirty_) CheckSettings();
+    preparedFrame_ = frame;
     if (moved || layoutDirty_ || drawDirty_) {
         preparing_ = true;
         preparedFrame_ = frame;
@@ -122,6 +120,7 @@ void UiSystem::Prepare() {
 }
 
 void UiSystem::CheckSettings() {
+    bool newFrame = world().time().frameCount != preparedFrame_;
     // Canvas settings are plain fields: compare them with what the last pass was built from. The
     // root list of the last pass still holds (nothing was re-parented or switched since).
     for (const CanvasSettings& seen : laidOutCanvases_) {
@@ -131,11 +130,16 @@ void UiSystem::CheckSettings() {
             return;
         }
     }
-    // Scalers, layout groups and fitters read plain fields too: run them again; a placement they
-    // change marks the layout dirty.
+    // Scalers, layout groups and fitters read plain fields too: the overlays are placed again at
+    // every call, the layout groups and fitters once a frame; a placement they change marks the
+    // layout dirty.
     preparing_ = true;
     for (Canvas* c : roots_)
         if (c->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlay(c);
+    if (!newFrame) {
+        preparing_ = false;
+        return;
+    }
     for (ContentSizeFitter* f : laidOutFitters_) f->Fit();
     for (LayoutGroup* g : laidOutGroups_) g->SetLayout();
     preparing_ = false;
