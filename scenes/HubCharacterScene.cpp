@@ -35,6 +35,7 @@
 #include "scenes/HubFightAndDress.h"
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldMemes.h"
+#include "scenes/HubWorldQuests.h"
 #include "scenes/HubWorldRewards.h"
 #include "scenes/HubWorldSpray.h"
 #include "scenes/HubWorldStickers.h"
@@ -260,6 +261,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubArrow(world, actors.player.root->transform());
     BuildHubSpray(world, kit, actors.player.root);
     BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
+    BuildHubQuests(world, kit, actors);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;
