@@ -48,6 +48,7 @@ const Color kGreenFlag{0.2f, 0.85f, 0.3f, 1};
 const Color kPoleColor{0.9f, 0.9f, 0.9f, 1};
 constexpr float kZoneHeight = 0.6f;   // speed zones and lava reach this far over their floor
 constexpr float kRiderZone = 1.6f;    // height of a platform's rider zone over its top
+constexpr float kStartColumn = 9;     // height of the start's trigger over its pad
 
 Color Or(const hub::CoursePiece& piece, const Color& fallback) { return piece.color.value_or(fallback); }
 
@@ -191,10 +192,13 @@ void BuildCoursePiece(engine::World& world, const hub::CoursePiece& piece, Cours
             break;
         }
         case PieceKind::Start: {
-            GameObject* pad = Trigger(world, "StartMission", piece.at + Vector3{0, 1.5f, 0}, {piece.size.x, 3, piece.size.z});
+            // The start counts the whole column over the pad: a rider still in the hop of its
+            // vehicle's switch (5 m on the bicycle) crosses a pad close ahead high in the air.
+            GameObject* pad = Trigger(world, "StartMission", piece.at + Vector3{0, kStartColumn * 0.5f, 0},
+                                      {piece.size.x, kStartColumn, piece.size.z});
             pad->AddComponent<hub::StartMission>();
-            Model(world, "StartPad", pad->transform(), engine::PrimitiveType::Cube, {0, -1.49f, 0}, {piece.size.x, 0.04f, piece.size.z},
-                  Or(piece, kStartColor));
+            Model(world, "StartPad", pad->transform(), engine::PrimitiveType::Cube, {0, 0.01f - kStartColumn * 0.5f, 0},
+                  {piece.size.x, 0.04f, piece.size.z}, Or(piece, kStartColor));
             break;
         }
         case PieceKind::Checkpoint: BuildCheckpoint(world, piece, out); break;

@@ -33,6 +33,7 @@
 #include "hub_character/ParabolicMovement.h"
 #include "hub_character/Player.h"
 #include "hub_character/PlayersManager.h"
+#include "hub_character/clothes/ClothManager.h"
 #include "hub_character/vehicles/BicycleControlle.h"
 #include "hub_world/DataInitialization.h"
 #include "hub_world/cards/CardList.h"
@@ -265,6 +266,9 @@ void BuildCourseScene(engine::World& world, const hub::CourseLayout& layout) {
 
     auto* cards = world.CreateGameObject("CollectionsManager")->AddComponent<hub::CollectionsManager>();
     cards->SetCards(hub::CardList::LoadDefault());
+    // The clothes: the player rides in its saved outfit, and the third level of a vehicle passed
+    // grants and dresses the vehicle's outfit. A course has no wardrobe and no shop.
+    world.CreateGameObject("ClothManager")->AddComponent<hub::ClothManager>();
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

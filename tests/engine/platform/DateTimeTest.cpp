@@ -230,12 +230,20 @@ private:
 
 TEST(ClockTest, SystemClockReadsTheUnixTimeAndTheZoneOffset) {
     engine::SystemClock clock;
-    const std::time_t before = std::time(nullptr);
+    // std::time may read the kernel's coarse clock, which lags the precise one by up to a tick:
+    // bracket the reading with the precise clock instead.
+    const auto unixSecondsNow = [] {
+        timespec ts{};
+        ::clock_gettime(CLOCK_REALTIME, &ts);
+        return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+    };
+    const double before = unixSecondsNow();
     const DateTime now = clock.UtcNow();
-    const std::time_t after = std::time(nullptr);
+    const double after = unixSecondsNow();
     EXPECT_EQ(now.kind, DateTimeKind::Utc);
-    EXPECT_GE(now.ToUnixSeconds(), double(before));
-    EXPECT_LT(now.ToUnixSeconds(), double(after + 1));
+    // A tick of the record is 100 ns: allow one either side for the rounding.
+    EXPECT_GE(now.ToUnixSeconds(), before - 1e-6);
+    EXPECT_LE(now.ToUnixSeconds(), after + 1e-6);
 
     {
         ScopedTimeZone zone("XST-3");  // three hours east of UTC, no daylight saving
