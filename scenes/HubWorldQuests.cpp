@@ -52,9 +52,9 @@ struct Giver {
 };
 const Giver kGivers[] = {
     {"JumpCoach", kHubJumpQuestGiver, 135, "giverJump", "jump", {0.2f, 0.55f, 0.9f, 1}},
-    {"TrampolineKeeper", {26, 0, -44}, 180, "giverTrampolines", "trampolines", {0.9f, 0.3f, 0.6f, 1}},
-    {"PupOwner", {-13, 0, -36}, 180, "giverPup", "pup", {0.35f, 0.7f, 0.3f, 1}},
-    {"HillWalker", {-40, 0, -32}, 200, "giverHill", "hill", {0.6f, 0.45f, 0.25f, 1}},
+    {"TrampolineKeeper", {8, 0, -64}, 225, "giverTrampolines", "trampolines", {0.9f, 0.3f, 0.6f, 1}},
+    {"PupOwner", {-16, 0, -79}, 180, "giverPup", "pup", {0.35f, 0.7f, 0.3f, 1}},
+    {"HillWalker", {-40, 0, -74}, 200, "giverHill", "hill", {0.6f, 0.45f, 0.25f, 1}},
     {"HayFarmer", {-7, 0, -16}, 90, "giverLeap", "leap", {0.85f, 0.75f, 0.2f, 1}},
 };
 const Giver kGatekeeper{"Gatekeeper", kHubGatekeeper, 160, "giverGate", "bicycle", {0.45f, 0.45f, 0.5f, 1}};
@@ -62,31 +62,31 @@ const Vector3 kGiverReach{4, 3, 4};
 const Color kQuestMark{1, 0.85f, 0.1f, 1};
 
 // ---- south of the plaza -------------------------------------------------------------------------
-const Vector3 kTrampolines[] = {{20, 0, -50}, {26, 0, -50}, {32, 0, -50}, {20, 0, -56}, {26, 0, -56}, {32, 0, -56}};
+const Vector3 kTrampolines[] = {{-6, 0, -68}, {0, 0, -68}, {6, 0, -68}, {-6, 0, -74}, {0, 0, -74}, {6, 0, -74}};
 constexpr float kTrampolineForce = 14;
 const Color kTrampolineColor{0.35f, 0.45f, 0.75f, 1};
 const Color kTrampolineLit{1, 0.9f, 0.25f, 1};
 
 // The hill: a ramp up to a plateau 4 m high whose top is the quest's goal.
-const Vector3 kHillTop{-45, 4, -46};
+const Vector3 kHillTop{-45, 4, -90};
 const Vector3 kHillPlateau{8, 4, 8};
 const Color kHillColor{0.4f, 0.6f, 0.3f, 1};
 
-// The maze: 14 m square (x -24..-10, z -54..-40), its way in on the north side.
+// The maze: 14 m square (x -27..-13, z -97..-83), its way in on the north side.
 struct Wall {
     Vector3 centre;
     Vector3 size;
 };
 constexpr float kWallHeight = 2.5f;
 const Wall kMazeWalls[] = {
-    {{-21.25f, 0, -40}, {5.5f, kWallHeight, 0.5f}},  {{-12.75f, 0, -40}, {5.5f, kWallHeight, 0.5f}},
-    {{-17, 0, -54}, {14.5f, kWallHeight, 0.5f}},     {{-24, 0, -47}, {0.5f, kWallHeight, 14}},
-    {{-10, 0, -47}, {0.5f, kWallHeight, 14}},        {{-18.5f, 0, -45}, {11, kWallHeight, 0.5f}},
-    {{-15.5f, 0, -49.5f}, {11, kWallHeight, 0.5f}},
+    {{-24.25f, 0, -83}, {5.5f, kWallHeight, 0.5f}},  {{-15.75f, 0, -83}, {5.5f, kWallHeight, 0.5f}},
+    {{-20, 0, -97}, {14.5f, kWallHeight, 0.5f}},     {{-27, 0, -90}, {0.5f, kWallHeight, 14}},
+    {{-13, 0, -90}, {0.5f, kWallHeight, 14}},        {{-21.5f, 0, -88}, {11, kWallHeight, 0.5f}},
+    {{-18.5f, 0, -92.5f}, {11, kWallHeight, 0.5f}},
 };
 const Color kHedgeColor{0.2f, 0.45f, 0.2f, 1};
-const Vector3 kPupStart{-22, 0, -52};
-const Vector3 kPupHome{-17, 0, -37};
+const Vector3 kPupStart{-25, 0, -95};
+const Vector3 kPupHome{-20, 0, -80};
 
 // The hay cart beside the tower's west face.
 const Vector3 kHayCart{-4.5f, 0, -12};
@@ -218,7 +218,7 @@ void BuildHill(engine::World& world) {
 void BuildMaze(engine::World& world) {
     for (const Wall& w : kMazeWalls)
         SolidBlock(world, "Hedge", w.centre + Vector3{0, w.size.y * 0.5f, 0}, w.size, kHedgeColor);
-    Trigger(world, "MazeEntrance", {-17, 1, -39}, {3, 2, 1})->AddComponent<hub::TriggerInWorld>()->metricaName = "MazeEnter";
+    Trigger(world, "MazeEntrance", {-20, 1, -82}, {3, 2, 1})->AddComponent<hub::TriggerInWorld>()->metricaName = "MazeEnter";
 
     // Home, where the dog waits for the pup (shown once it is back).
     GameObject* home = world.CreateGameObject("PupHome");
