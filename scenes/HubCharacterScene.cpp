@@ -42,6 +42,7 @@
 #include "scenes/HubWorldSpray.h"
 #include "scenes/HubWorldStickers.h"
 #include "scenes/HubWorldTraining.h"
+#include "scenes/KillerTrainingMob.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -266,6 +267,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
     BuildHubPaths(world);
     BuildHubTraining(world);
+    BuildHubTrainingMob(world, kHubTrainingTarget);
     BuildHubPlay(world, kit, actors);
     BuildHubQuests(world, kit, actors);
 
