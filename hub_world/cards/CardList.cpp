@@ -4,15 +4,16 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "foundation/texts/TextCatalog.h"
 
 namespace hub {
 namespace {
 
-bool ReadTriple(const nlohmann::json& value, foundation::LanguageDirectory& out) {
+namespace json = engine::json;
+
+bool ReadTriple(const json::Json& value, foundation::LanguageDirectory& out) {
     if (!value.is_object()) return false;
     for (const char* key : {"ru", "en", "tr"})
         if (!value.contains(key) || !value[key].is_string()) return false;
@@ -22,30 +23,33 @@ bool ReadTriple(const nlohmann::json& value, foundation::LanguageDirectory& out)
 
 }  // namespace
 
-CardList CardList::LoadText(std::string_view json, std::string_view sourceName) {
+CardList CardList::LoadText(std::string_view text, std::string_view sourceName) {
     CardList list;
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_array()) {
-        engine::Log::Error("Card list " + std::string(sourceName) + " is not a JSON array: no cards");
+    std::string error;
+    const std::optional<json::Json> root = json::Parse(text, &error);
+    if (!root || !root->is_array()) {
+        engine::Log::Error("Card list " + std::string(sourceName) + " is not a JSON array" +
+                           (root ? std::string() : " (" + error + ")") + ": no cards");
         return list;
     }
-    for (size_t i = 0; i < root.size(); ++i) {
-        const nlohmann::json& entry = root[i];
+    for (size_t i = 0; i < root->size(); ++i) {
+        const json::Json& entry = (*root)[i];
         Card card;
         foundation::LanguageDirectory part;
-        const bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
-                        entry["id"].get<long long>() == static_cast<long long>(i) && entry.contains("name") &&
+        int64_t id = -1;
+        const bool ok = entry.is_object() && entry.contains("id") && json::TryGet(entry["id"], id) &&
+                        id == static_cast<int64_t>(i) && entry.contains("name") &&
                         ReadTriple(entry["name"], card.cardName) && entry.contains("part") &&
                         ReadTriple(entry["part"], part) && entry.contains("maxAmount") &&
-                        entry["maxAmount"].is_number_integer() && entry.contains("icon") && entry["icon"].is_string();
+                        json::TryGet(entry["maxAmount"], card.maxAmount) && card.maxAmount >= 0 &&
+                        entry.contains("icon") && json::TryGet(entry["icon"], card.icon);
         if (!ok) {
             engine::Log::Error("Card list " + std::string(sourceName) + ": entry " + std::to_string(i) +
-                               " is broken or its id is not " + std::to_string(i) + "; the list ends before it");
+                               " is broken (its id must be " + std::to_string(i) +
+                               " and its maxAmount a whole number of 0 or more); the list ends before it");
             break;
         }
         card.id = static_cast<int>(i);
-        card.maxAmount = entry["maxAmount"].get<int>();
-        card.icon = entry["icon"].get<std::string>();
         list.cards.push_back(std::move(card));
         list.partNames.push_back(std::move(part));
     }

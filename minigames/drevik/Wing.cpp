@@ -1,35 +1,28 @@
 #include "minigames/drevik/Wing.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "minigames/drevik/WingModel.h"
 
 namespace minigames {
 namespace {
 
 namespace json = engine::json;
 
-// Two thin feathers spread behind the back.
-engine::Prefab WingModel(engine::Color color, float span) {
-    return [color, span](engine::World& world) {
-        engine::GameObject* root = world.CreateGameObject("WingModel");
-        for (float side : {-1.0f, 1.0f}) {
-            engine::GameObject* half = engine::MeshRenderer::CreatePrimitive(world, engine::PrimitiveType::Cube, "Feather");
-            half->transform()->SetParent(root->transform(), false);
-            half->transform()->SetLocalPosition({side * span * 0.5f, 0.1f, 0});
-            half->transform()->SetLocalEulerAngles({0, 0, side * 20.0f});
-            half->transform()->SetLocalScale({span, 0.6f, 0.05f});
-            half->GetComponent<engine::MeshRenderer>()->material().color = color;
-        }
-        return root;
-    };
+// The model's "color": at least three numbers (red, green, blue), or none.
+std::optional<engine::Color> ReadColor(const json::Json& model) {
+    if (!model.contains("color")) return engine::Color{0.9f, 0.9f, 0.9f, 1};
+    const json::Json& c = model["color"];
+    float rgb[3];
+    if (!c.is_array() || c.size() < 3) return std::nullopt;
+    for (size_t i = 0; i < 3; ++i)
+        if (!json::TryGet(c[i], rgb[i])) return std::nullopt;
+    return engine::Color{rgb[0], rgb[1], rgb[2], 1};
 }
 
 }  // namespace
@@ -38,22 +31,40 @@ std::vector<WingPtr> LoadWings(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    std::string error;
+    std::string error = in ? "" : "(the file cannot be opened)";
     std::optional<json::Json> parsed = in ? json::Parse(text.str(), &error) : std::nullopt;
-    if (!parsed || !parsed->is_object() || !parsed->contains("wings") || !(*parsed)["wings"].is_array()) {
+    if (!parsed) {
         engine::Log::Error(fmt::format("[Wings] Cannot read {} {}", file.string(), error));
         return {};
     }
+    return WingsFromJson(*parsed, file.string());
+}
+
+std::vector<WingPtr> WingsFromJson(const json::Json& root, std::string_view source) {
+    if (!root.is_object() || !root.contains("wings") || !root["wings"].is_array()) {
+        engine::Log::Error(fmt::format("[Wings] Cannot read {}: no \"wings\" array", source));
+        return {};
+    }
     std::vector<WingPtr> wings;
-    for (const json::Json& entry : (*parsed)["wings"]) {
+    std::set<std::string> ids;
+    for (const json::Json& entry : root["wings"]) {
         auto wing = std::make_shared<Wing>();
         wing->id = json::ReadString(entry, "id", "");
         if (wing->id.empty()) {
-            engine::Log::Error(fmt::format("[Wings] {}: a wing without an id is left out", file.string()));
+            engine::Log::Error(fmt::format("[Wings] {}: a wing without an id is left out", source));
+            continue;
+        }
+        // The save keeps bought and worn wings by id.
+        if (!ids.insert(wing->id).second) {
+            engine::Log::Error(fmt::format("[Wings] {}: wing {} is listed twice; the second is left out", source, wing->id));
             continue;
         }
         wing->icon = json::ReadString(entry, "icon", "");
         wing->price = json::ReadInt(entry, "price", 0);
+        if (wing->price < 0) {
+            engine::Log::Error(fmt::format("[Wings] {}: wing {} has a negative price; it is left out", source, wing->id));
+            continue;
+        }
         wing->multiplier = json::ReadFloat(entry, "multiplier", 0);
         if (entry.contains("name") && entry["name"].is_object()) {
             const json::Json& n = entry["name"];
@@ -61,10 +72,13 @@ std::vector<WingPtr> LoadWings(const std::filesystem::path& file) {
         }
         if (entry.contains("model") && entry["model"].is_object()) {
             const json::Json& m = entry["model"];
-            engine::Color color{0.9f, 0.9f, 0.9f, 1};
-            if (m.contains("color") && m["color"].is_array() && m["color"].size() >= 3)
-                color = {m["color"][0].get<float>(), m["color"][1].get<float>(), m["color"][2].get<float>(), 1};
-            wing->worldPrefab = WingModel(color, json::ReadFloat(m, "span", 1));
+            std::optional<engine::Color> color = ReadColor(m);
+            if (!color) {
+                engine::Log::Error(fmt::format("[Wings] {}: wing {} has a model \"color\" that is not [r, g, b]; it is left out",
+                                               source, wing->id));
+                continue;
+            }
+            wing->worldPrefab = WingModel(*color, json::ReadFloat(m, "span", 1));
         }
         wings.push_back(std::move(wing));
     }

@@ -31,12 +31,12 @@ std::vector<PetPtr> PetCatalog::Read(const json::Json& catalogue, std::string_vi
         return {};
     }
     for (const json::Json& entry : *list) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            engine::Log::Error(fmt::format("[Pets] {}: a pet without a whole-number id is left out", source));
+        auto pet = std::make_shared<Pet>();
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() ||
+            !json::TryGet(entry["id"], pet->id)) {
+            engine::Log::Error(fmt::format("[Pets] {}: a pet without a whole-number id (32-bit) is left out", source));
             continue;
         }
-        auto pet = std::make_shared<Pet>();
-        pet->id = json::ReadInt(entry, "id", 0);
         int rare = RareFromName(json::ReadString(entry, "rarity", "Common"));
         if (rare < 0) {
             engine::Log::Error(fmt::format("[Pets] {}: pet {} has an unknown rarity", source, pet->id));
@@ -46,6 +46,10 @@ std::vector<PetPtr> PetCatalog::Read(const json::Json& catalogue, std::string_vi
         pet->rare.dropChance = std::max(0.0f, json::ReadFloat(entry, "dropChance", 0));
         pet->multiplier = json::ReadFloat(entry, "multiplier", 0);
         pet->price = json::ReadInt(entry, "price", 0);
+        if (pet->price < 0) {
+            engine::Log::Error(fmt::format("[Pets] {}: pet {} has a negative price; it is left out", source, pet->id));
+            continue;
+        }
         pet->icon = json::ReadString(entry, "icon", "");
         pet->isPurchased = json::ReadBool(entry, "isPurchased", false);
         if (entry.contains("name") && entry["name"].is_object()) {
@@ -67,15 +71,22 @@ std::vector<PetPtr> PetCatalog::Read(const json::Json& catalogue, std::string_vi
         if (a->id != b->id) return a->id < b->id;
         return a->price < b->price;
     });
-    std::set<int> reported;
-    for (size_t i = 0; i < pets.size(); ++i) {
-        int id = pets[i]->id;
-        if (id == int(i)) continue;
-        if (!reported.insert(id).second) continue;
-        bool duplicate = i > 0 && pets[i - 1]->id == id;
-        engine::Log::Error(fmt::format("[Pets] {}: pet id {} {}", source, id,
-                                       duplicate ? "appears twice" : fmt::format("stands at place {} (ids must run 0, 1, 2, ...)", i)));
+    // A pet is found by its place, so a second pet of one id would push every later pet out of
+    // its place: it is left out.
+    std::set<int> seen;
+    std::vector<std::shared_ptr<Pet>> kept;
+    for (auto& pet : pets) {
+        if (!seen.insert(pet->id).second) {
+            engine::Log::Error(fmt::format("[Pets] {}: pet id {} appears twice; the second is left out", source, pet->id));
+            continue;
+        }
+        kept.push_back(std::move(pet));
     }
+    pets = std::move(kept);
+    for (size_t i = 0; i < pets.size(); ++i)
+        if (int id = pets[i]->id; id != int(i))
+            engine::Log::Error(
+                fmt::format("[Pets] {}: pet id {} stands at place {} (ids must run 0, 1, 2, ...)", source, id, i));
     return {pets.begin(), pets.end()};
 }
 

@@ -5,8 +5,8 @@
 //              "figure": {... as a creature figure ...}}, ...]}
 //
 // ordered by isPurchased (true first), then id, then price. Ids must run 0, 1, 2, ... so that a
-// pet id is its place in the list; a gap or a duplicate is reported with the file and the id, and
-// lookups then only answer the ids that sit in their place.
+// pet id is its place in the list; a gap is reported with the file and the id, and lookups then
+// only answer the ids that sit in their place. A second pet of an id is reported and left out.
 #pragma once
 
 #include <filesystem>
@@ -28,7 +28,8 @@ public:
     // Makes the follower template of a pet (scenes pass the figure prefab); may be empty.
     using FollowerMaker = std::function<engine::Prefab(const Pet&)>;
 
-    // Reads a catalogue text; entries that are broken are left out with an error naming `source`.
+    // Reads a parsed catalogue; entries that are broken (no whole-number id, an unknown rarity, a
+    // negative price) are left out with an error naming `source`.
     static std::vector<PetPtr> Read(const engine::json::Json& catalogue, std::string_view source,
                                     const FollowerMaker& makeFollower = {});
     // Reads <dataDirectory>/pets/pets.json; an unreadable file gives none, with an error.

@@ -252,15 +252,27 @@ std::shared_ptr<CreatureTemplate> SingingCatalog::Creature(int id) const {
 }
 
 SingingCatalog SingingCatalog::Load(const std::filesystem::path& folder) {
+    auto read = [&](const char* file) { return ReadFile(folder / file); };
+    std::optional<Json> creatures = read("creatures.json"), eggs = read("eggs.json"), spawners = read("spawners.json"),
+                        styles = read("styles.json");
+    auto at = [](const std::optional<Json>& root) { return root ? &*root : nullptr; };
+    return FromJson({at(creatures), at(eggs), at(spawners), at(styles)}, folder);
+}
+
+SingingCatalog SingingCatalog::FromJson(const Roots& roots, const std::filesystem::path& folder) {
     SingingCatalog c;
-    auto read = [&](const char* file, void (*fill)(SingingCatalog&, const Json&, const std::string&)) {
-        std::filesystem::path path = folder / file;
-        if (std::optional<Json> root = ReadFile(path); root && root->is_object()) fill(c, *root, path.string());
+    auto fill = [&](const Json* root, const char* file, void (*read)(SingingCatalog&, const Json&, const std::string&)) {
+        if (!root) return;
+        if (root->is_object())
+            read(c, *root, (folder / file).string());
+        else
+            engine::Log::Error(fmt::format("{}{} is not a JSON object; its part stays empty", kTag, (folder / file).string()));
     };
-    read("creatures.json", ReadCreatures);
-    read("eggs.json", ReadEggs);
-    read("spawners.json", ReadSpawners);
-    read("styles.json", ReadStyles);
+    // Eggs hatch into creatures and belts carry eggs, so the creatures come first.
+    fill(roots.creatures, "creatures.json", ReadCreatures);
+    fill(roots.eggs, "eggs.json", ReadEggs);
+    fill(roots.spawners, "spawners.json", ReadSpawners);
+    fill(roots.styles, "styles.json", ReadStyles);
     return c;
 }
 

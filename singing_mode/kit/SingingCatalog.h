@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/platform/Json.h"
 #include "singing_mode/items/ItemTemplates.h"
 #include "singing_mode/spawning/SpawnerConfig.h"
 
@@ -44,7 +45,18 @@ struct SingingCatalog {
     std::shared_ptr<EggTemplate> Egg(int id) const;
     std::shared_ptr<CreatureTemplate> Creature(int id) const;
 
+    // The four files' parsed roots; null where a file is missing or does not parse.
+    struct Roots {
+        const engine::json::Json* creatures = nullptr;
+        const engine::json::Json* eggs = nullptr;
+        const engine::json::Json* spawners = nullptr;
+        const engine::json::Json* styles = nullptr;
+    };
+
+    // Reads the four files of `folder` through FromJson.
     static SingingCatalog Load(const std::filesystem::path& folder = DefaultFolder());
+    // The catalogue from the files' contents; messages name each file as folder/NAME.json.
+    static SingingCatalog FromJson(const Roots& roots, const std::filesystem::path& folder);
     static std::filesystem::path DefaultFolder();
 };
 

@@ -186,4 +186,29 @@ TEST_F(CollectionsTest, ABrokenCardListEndsBeforeTheBrokenEntry) {
     EXPECT_TRUE(hub::CardList::Load("/nonexistent/cards.json").cards.empty());
 }
 
+// The count after the slash is a whole number of 0 or more; one beyond the 32-bit range is not
+// cut to some other number, and a number too large elsewhere in the file loses nothing.
+TEST_F(CollectionsTest, ACardsTargetIsAWholeNumberOfZeroOrMore) {
+    struct Case {
+        const char* maxAmount;
+        size_t kept;
+    } cases[] = {{"3", 2}, {"0", 2}, {"-3", 1}, {"4294967298", 1}, {"1.5", 1}, {"\"3\"", 1}};
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"([
+            {"id": 0, "name": {"ru": "a", "en": "a", "tr": "a"}, "part": {"ru": "p", "en": "p", "tr": "p"},
+             "maxAmount": 3, "icon": "i", "weight": 1e400},
+            {"id": 1, "name": {"ru": "b", "en": "b", "tr": "b"}, "part": {"ru": "p", "en": "p", "tr": "p"},
+             "maxAmount": )") + c.maxAmount + R"(, "icon": "i"}])";
+        const int errorsBefore = tw.log().Count(LogLevel::Error, "cards.json: entry 1 is broken");
+        const hub::CardList list = hub::CardList::LoadText(json, "cards.json");
+        ASSERT_EQ(list.cards.size(), c.kept) << c.maxAmount;
+        EXPECT_EQ(list.cards[0].maxAmount, 3);
+        EXPECT_EQ(tw.log().Count(LogLevel::Error, "cards.json: entry 1 is broken"), errorsBefore + (c.kept == 1))
+            << c.maxAmount;
+        if (c.kept == 2) {
+            EXPECT_EQ(list.cards[1].maxAmount, std::stoi(c.maxAmount));
+        }
+    }
+}
+
 }  // namespace

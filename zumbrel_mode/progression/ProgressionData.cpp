@@ -1,6 +1,7 @@
 #include "zumbrel_mode/progression/ProgressionData.h"
 
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -134,12 +135,24 @@ std::vector<RebirthLevel> ProgressionData::RebirthFromJson(const Json& root, std
     for (size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
         std::string where = fmt::format("{}: level #{}", source, i);
-        if (!entry.is_object() || !entry.contains("level")) {
-            engine::Log::Error(fmt::format("{}{} is not an object with a \"level\"; it is left out", kTag, where));
+        RebirthLevel level;
+        if (!entry.is_object() || !entry.contains("level") || !json::TryGet(entry["level"], level.level)) {
+            engine::Log::Error(
+                fmt::format("{}{} is not an object with a whole-number \"level\"; it is left out", kTag, where));
             continue;
         }
-        RebirthLevel level;
-        level.level = json::ReadInt(entry, "level", 0);
+        // The track finds the saved level by its number and saves the last number + 1 once every
+        // level is done, so the numbers must rise and leave room after the last.
+        if (!out.empty() && level.level <= out.back().level) {
+            engine::Log::Error(fmt::format("{}{}: \"level\" {} does not come after level {}; it is left out", kTag,
+                                           where, level.level, out.back().level));
+            continue;
+        }
+        if (level.level == std::numeric_limits<int32_t>::max()) {
+            engine::Log::Error(fmt::format("{}{}: \"level\" {} leaves no number for after the last level; it is left out",
+                                           kTag, where, level.level));
+            continue;
+        }
         level.multiplierMoney = json::ReadFloat(entry, "multiplierMoney", 0);
         level.addNewFloor = json::ReadBool(entry, "addNewFloor", false);
         if (!ReadNonNegative(entry, "addMoney", level.addMoney, where) ||

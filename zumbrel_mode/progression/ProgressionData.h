@@ -10,7 +10,8 @@
 //               x 9]} in category order; the first category's creatures are sorted from the
 //               catalogue, so its list is not read.
 // rebirth.json: {"levels": [{"level", "multiplierMoney", "addMoney", "addLaserWallTime", "needMoney",
-//               "needZumbrels": [id, ...], "giveItem": [id, ...], "addNewFloor"}, ...]}
+//               "needZumbrels": [id, ...], "giveItem": [id, ...], "addNewFloor"}, ...]} with whole-number
+//               levels in rising order, below 2147483647 (a level out of order is left out)
 // events.json:  {"events": [{"type": "Standard" | "Bloodmire" | "Rainbow" | "Candy", "name": {...},
 //               "nameColor", "skyColor", "fogColor": [r, g, b], "fogDensity", "lightColor",
 //               "lightIntensity", "minutes"}, ...]}

@@ -33,16 +33,6 @@ bool KnownType(WorldEventType type) { return int(type) >= 0 && int(type) <= int(
 
 }  // namespace
 
-const char* WorldEventName(WorldEventType type) {
-    switch (type) {
-        case WorldEventType::Standard: return "Standard";
-        case WorldEventType::Bloodmire: return "Bloodmire";
-        case WorldEventType::Rainbow: return "Rainbow";
-        case WorldEventType::Candy: return "Candy";
-    }
-    return "?";
-}
-
 const WorldEventData* WorldEventManager::Preset(WorldEventType type) const {
     for (const WorldEventData& preset : eventPresets)
         if (preset.type == type) return &preset;

@@ -51,7 +51,15 @@ struct EventQueueData {
 };
 
 // "Standard", "Bloodmire", "Rainbow", "Candy"; "?" for other values.
-const char* WorldEventName(WorldEventType type);
+inline const char* WorldEventName(WorldEventType type) {
+    switch (type) {
+        case WorldEventType::Standard: return "Standard";
+        case WorldEventType::Bloodmire: return "Bloodmire";
+        case WorldEventType::Rainbow: return "Rainbow";
+        case WorldEventType::Candy: return "Candy";
+    }
+    return "?";
+}
 
 class WorldEventManager final : public engine::Behaviour {
 public:

@@ -268,9 +268,11 @@ TEST(PetCatalogue, AGapOrADuplicateIdIsReportedWithTheFileAndTheId) {
     testing_support::TestWorld tw;
     auto json = engine::json::Parse(R"({"pets": [{"id": 0}, {"id": 2}, {"id": 2}, {"id": 1}, {"id": 5}]})");
     auto pets = minigames::PetCatalog::Read(*json, "pets.json");
-    EXPECT_TRUE(tw.log().Contains("pets.json: pet id 2 appears twice"));
-    EXPECT_TRUE(tw.log().Contains("pets.json: pet id 5 stands at place 4"));
+    EXPECT_TRUE(tw.log().Contains("pets.json: pet id 2 appears twice; the second is left out"));
+    EXPECT_TRUE(tw.log().Contains("pets.json: pet id 5 stands at place 3"));
+    EXPECT_EQ(pets.size(), 4u);
     EXPECT_TRUE(minigames::PetCatalog::Find(pets, 1));
+    EXPECT_TRUE(minigames::PetCatalog::Find(pets, 2));
     EXPECT_FALSE(minigames::PetCatalog::Find(pets, 4));
     EXPECT_FALSE(minigames::PetCatalog::Find(pets, 5));
 }

@@ -66,6 +66,31 @@ TEST(ProgressionDataTest, ABadEntryIsNamedAndLeftOutAndTheRestLoads) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot read /no/such/events.json"));
 }
 
+// The track finds the saved level by its number and saves the last number + 1 when every level
+// is done: a number that does not rise, or leaves no room after it, is left out.
+TEST(ProgressionDataTest, RebirthLevelNumbersRiseAndLeaveRoomAfterTheLast) {
+    struct Case {
+        const char* levels;
+        std::vector<int32_t> kept;
+        const char* error;
+    } cases[] = {
+        {R"([{"level": 0}, {"level": 2}, {"level": 1}, {"level": 3}])", {0, 2, 3},
+         "level #2: \"level\" 1 does not come after level 2; it is left out"},
+        {R"([{"level": 4}, {"level": 4}])", {4}, "level #1: \"level\" 4 does not come after level 4"},
+        {R"([{"level": 7}, {"level": 2147483647}])", {7}, "level #1: \"level\" 2147483647 leaves no number"},
+        {R"([{"level": 1.5}, {"level": "2"}, {"level": 3}])", {3}, "level #0 is not an object with a whole-number \"level\""},
+    };
+    for (const Case& c : cases) {
+        testing_support::LogSink log;
+        auto levels = ProgressionData::RebirthFromJson(Json((std::string(R"({"levels": )") + c.levels + "}").c_str()),
+                                                       "rebirth.json", Creatures(), {});
+        std::vector<int32_t> kept;
+        for (const auto& level : levels) kept.push_back(level.level);
+        EXPECT_EQ(kept, c.kept) << c.levels;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("rebirth.json: ") + c.error)) << log.Dump();
+    }
+}
+
 TEST(ProgressionDataTest, TheGamesFilesLoadWithoutAnError) {
     testing_support::LogSink log;
     zumbrel::ZumbrelCatalog catalog = zumbrel::ZumbrelCatalog::Load(zumbrel::ZumbrelCatalog::DefaultFile());
