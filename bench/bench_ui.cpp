@@ -3,11 +3,9 @@
 // shows the allocations per hit test.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -18,22 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-
-// Counting replacements of the global allocation functions. GCC sees our delete inlined next to
-// the library's new and warns of a mismatch that is not there (both sides are ours).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -84,12 +66,12 @@ void BM_UiRaycast500(benchmark::State& state) {
     UiRaycastResult hit;
     size_t i = 0;
     long hits = 0;
-    long before = g_allocations.load();
+    long before = bench::g_allocations.load();
     for (auto _ : state) {
         hits += scene.ui->Raycast(scene.points[i++ & 63], hit) ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = bench::g_allocations.load() - before;
     state.counters["allocs_per_hit"] = benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["hit_share"] = benchmark::Counter(double(hits) / double(state.iterations()));
 }

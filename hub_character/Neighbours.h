@@ -118,6 +118,13 @@ public:
     virtual void UpdateView(bool value) = 0;
 };
 
+// The hub's training guide (Training): the training mob's death ends its first step.
+class ITraining {
+public:
+    virtual ~ITraining() = default;
+    virtual void CompleteTraining1() = 0;
+};
+
 // The hub's daily reward (DailyReward): starts once the gender is chosen on the first run.
 class IDailyReward {
 public:

@@ -34,10 +34,13 @@
 #include "scenes/HubCourseGate.h"
 #include "scenes/HubFightAndDress.h"
 #include "scenes/HubWorldGuide.h"
+#include "scenes/HubWorldLayout.h"
 #include "scenes/HubWorldMemes.h"
+#include "scenes/HubWorldPlay.h"
 #include "scenes/HubWorldRewards.h"
 #include "scenes/HubWorldSpray.h"
 #include "scenes/HubWorldStickers.h"
+#include "scenes/HubWorldTraining.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -50,7 +53,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 // ---- values of the scene --------------------------------------------------------------------------
-const Vector3 kGroundSize{120, 1, 120};
 const Color kGroundColor{0.45f, 0.7f, 0.35f, 1};
 const Color kRampColor{0.75f, 0.7f, 0.6f, 1};
 const Color kTowerColor{0.6f, 0.55f, 0.5f, 1};
@@ -236,11 +238,12 @@ void BuildHubCharacterScene(engine::World& world) {
     engine::Physics::SetGravity(world, {0, -kHubGravity, 0});
 
     StageSettings stageSettings;
-    stageSettings.groundSize = kGroundSize;
+    stageSettings.groundSize = kHubGroundSize;
     stageSettings.groundColor = kGroundColor;
     Stage stage = BuildStage(world, stageSettings);
     SceneKitSettings kitSettings;
     kitSettings.worldGravity = kHubGravity;
+    kitSettings.music = HubDefaultMusic();
     HubSceneKit kit = BuildHubSceneKit(world, kitSettings);
     auto* session = world.CreateGameObject("SessionData")->AddComponent<foundation::SessionData>();
     world.CreateGameObject("ParabolicMovement")->AddComponent<hub::ParabolicMovement>();
@@ -260,6 +263,9 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubArrow(world, actors.player.root->transform());
     BuildHubSpray(world, kit, actors.player.root);
     BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
+    BuildHubPaths(world);
+    BuildHubTraining(world);
+    BuildHubPlay(world, kit, actors);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

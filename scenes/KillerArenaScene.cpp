@@ -40,6 +40,7 @@
 #include "minigames/killer/MobSpawner.h"
 #include "scenes/KillerScenes.h"
 #include "scenes/MiniGameStage.h"
+#include "scenes/prefabs/CoinPrefab.h"
 #include "scenes/prefabs/CreatureFigurePrefab.h"
 #include "scenes/prefabs/UiElements.h"
 
@@ -72,21 +73,9 @@ struct MobKind {
 };
 
 GameObject* KillerCoin(engine::World& world) {
-    GameObject* go = world.CreateGameObject("KillerCoin");
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize({0.8f, 1.6f, 0.8f});
-    box->SetIsTrigger(true);
-    GameObject* body = world.CreateGameObject("Body", go->transform());
-    body->transform()->SetLocalScale({0.5f, 0.06f, 0.5f});
-    body->transform()->SetLocalEulerAngles({90, 0, 0});
-    auto* mesh = body->AddComponent<engine::MeshRenderer>();
-    mesh->primitive = engine::PrimitiveType::Cylinder;
-    mesh->material().color = kCoinColor;
-    auto* coin = go->AddComponent<foundation::Coin>();
-    coin->physObject = go->AddComponent<foundation::PhysObject>();
-    coin->_body = body;
+    foundation::Coin* coin = prefabs::BuildWorldCoin(world, "KillerCoin");
     coin->thisKiller = true;
-    return go;
+    return coin->gameObject();
 }
 
 engine::Prefab MobPrefab(MobKind kind) {

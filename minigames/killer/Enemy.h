@@ -26,11 +26,7 @@ class Player;
 namespace minigames {
 
 // What a super-skin mob calls in the hub's training guide (Training).
-class ITraining {
-public:
-    virtual ~ITraining() = default;
-    virtual void CompleteTraining1() = 0;
-};
+using ITraining = hub::ITraining;
 
 class Enemy : public engine::Behaviour, public hub::IEnemy {
 public:
