@@ -85,6 +85,7 @@ TEST_F(CourseSceneTest, AWalkOverTheStartPadCheckpointsAndFinishRunsTheWholeCour
     Build(StraightCourse("umbrella", 0, 9));
     EXPECT_EQ(Progress(), "Progress 0%");
     EXPECT_FALSE(manager->running());
+    EXPECT_EQ(tw->Find("RewardPanel"), nullptr);  // closed until the finish
 
     ASSERT_TRUE(Forward([&] { return manager->running(); })) << "the start pad was never entered, z = " << Z();
     EXPECT_LT(Z(), 11);  // on the pad, not only later
