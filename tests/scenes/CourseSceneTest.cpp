@@ -55,7 +55,9 @@ protected:
         std::optional<hub::CourseLayout> layout = hub::ParseCourseLayout(text, "straight.json", errors);
         ASSERT_TRUE(layout.has_value());
         ASSERT_TRUE(errors.empty()) << errors.front();
+        tw->BeginBuild();  // as a scene load builds it: everything wakes once it all stands
         scenes::BuildCourseScene(tw.world(), *layout);
+        tw->EndBuild();
         tw.Step(settle);  // the player lands from the hop of its first vehicle
         manager = hub::CheckpointManager::instance.Get();
         ASSERT_NE(manager, nullptr);
