@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextMesh3D.h"
 #include "engine/ui/Button.h"
 #include "foundation/controls/InteractionManager.h"
@@ -40,8 +42,14 @@ const Color kFrameColor{0.3f, 0.28f, 0.35f, 1};
 const Color kPortalColors[] = {{0.3f, 0.9f, 0.4f, 0.8f}, {0.3f, 0.6f, 1, 0.8f}, {0.8f, 0.35f, 1, 0.8f}, {1, 0.3f, 0.25f, 0.8f}};
 const Color kSellerColors[] = {{0.85f, 0.6f, 0.25f, 1}, {0.4f, 0.8f, 1, 1}};
 const Vector3 kPortalSize{3, 4, 1};
-const Vector3 kUpgradePedestal{-2.5f, 0, 7};
 constexpr int kKillerRenderLayer = 21;  // "Render": the upgrade screen's weapon preview
+// The preview's stage, far under the lobby: only its own camera, which draws the "Render" layer
+// alone, sees the model; the main camera leaves that layer out.
+const Vector3 kPreviewPoint{0, -60, 0};
+constexpr float kPreviewDistance = 2.0f;   // metres from the camera to the model
+constexpr float kPreviewHeight = 0.45f;    // the camera over the model's foot: a weapon stands about 0.9 m
+constexpr float kPreviewFieldOfView = 40;
+constexpr int kPreviewPixels = 512;
 constexpr const char* kUpgradePage = "WeaponUpgrade";
 
 minigames::TeleportToKillerLocation* Portal(engine::World& world, const foundation::TextCatalog& texts,
@@ -122,15 +130,36 @@ engine::Prefab UpgradeSlotPrefab() {
     };
 }
 
+// The weapon preview's render point and its camera, which draws the "Render" layer into a texture
+// the upgrade screen shows; the main camera stops drawing that layer.
+engine::Transform* PreviewStage(engine::World& world, const std::shared_ptr<engine::RenderTexture>& picture) {
+    engine::Layers::SetLayerName(kKillerRenderLayer, minigames::WeaponUpgrade::kRenderLayer);
+    const uint32_t renderLayer = 1u << unsigned(kKillerRenderLayer);
+    if (GameObject* main = world.FindWithTag("MainCamera"))
+        if (auto* camera = main->GetComponent<engine::Camera>()) camera->cullingMask &= ~renderLayer;
+    GameObject* renderPoint = world.CreateGameObject("RenderPoint");
+    renderPoint->transform()->SetPosition(kPreviewPoint);
+    GameObject* cameraObject = world.CreateGameObject("PreviewCamera");
+    cameraObject->layer = kKillerRenderLayer;
+    cameraObject->transform()->SetPosition(kPreviewPoint + Vector3{0, kPreviewHeight, -kPreviewDistance});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->cullingMask = renderLayer;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 0};  // the panel shows through round the model
+    camera->fieldOfView = kPreviewFieldOfView;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 20;
+    camera->targetTexture = picture;
+    return renderPoint->transform();
+}
+
 // The upgrade screen: a HUD button opens it; the owned upgradable weapons in a row, the selected
-// one's name, level and damage, the two upgrade buttons and the result line. The preview model
-// stands on the pedestal between the sellers.
+// one's picture (its own camera's), name, level and damage, the two upgrade buttons and the
+// result line.
 void UpgradeScreen(engine::World& world, const foundation::TextCatalog& texts, const MiniGameStage& stage) {
     using ui::Placement;
-    engine::Layers::SetLayerName(kKillerRenderLayer, minigames::WeaponUpgrade::kRenderLayer);
-    MiniGameBlock(world, "Pedestal", kUpgradePedestal + Vector3{0, 0.5f, 0}, {1, 1, 1}, kFrameColor);
-    GameObject* renderPoint = world.CreateGameObject("RenderPoint");
-    renderPoint->transform()->SetPosition(kUpgradePedestal + Vector3{0, 1.3f, 0});
+    const std::shared_ptr<engine::RenderTexture> picture = engine::RenderTexture::Create(kPreviewPixels, kPreviewPixels);
+    engine::Transform* renderPoint = PreviewStage(world, picture);
 
     ui::PageFrame frame = ui::MakePage(world, stage.kit.pagesRoot, "WeaponUpgradePage", kUpgradePage, {1400, 760},
                                        ui::Localized(texts, "upgradeTitle"));
@@ -139,7 +168,7 @@ void UpgradeScreen(engine::World& world, const foundation::TextCatalog& texts, c
     screen->_audioSource->playOnAwake = false;
     screen->combat = stage.player.combat;
     if (stage.player.combat) stage.player.combat->_weaponUpgrade = screen;
-    screen->_renderPoint = renderPoint->transform();
+    screen->_renderPoint = renderPoint;
     screen->_upgradeSlotPrefab = UpgradeSlotPrefab();
     engine::RectTransform* row = ui::MakeRect(world, "WeaponContainer", frame.panel, Placement::At({0.5f, 1}, {1300, 170}, {0, -190}));
     screen->_weaponContainer = row->transform();
@@ -147,23 +176,29 @@ void UpgradeScreen(engine::World& world, const foundation::TextCatalog& texts, c
     layout->spacing = 20;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    layout->childControlWidth = layout->childControlHeight = false;  // each slot keeps its 150 x 150
     screen->_mainDisplayInfo = ui::MakeRect(world, "MainDisplayInfo", frame.panel, Placement::Fill())->gameObject();
     engine::Image* display = ui::MakeImage(world, "WeaponDisplayPanel", screen->_mainDisplayInfo->transform(),
-                                           Placement::At({0.5f, 0}, {1200, 380}, {0, 230}), ui::Palette::kTrack);
+                                           Placement::At({0.5f, 0}, {1200, 380}, {0, 50}), ui::Palette::kTrack);
     screen->_weaponDisplayPanel = display->gameObject();
-    screen->_weaponName = ui::MakeText(world, "WeaponName", display->transform(), Placement::At({0.5f, 1}, {1100, 70}, {0, -50}), "", 44);
-    screen->_lvlView = ui::MakeText(world, "Level", display->transform(), Placement::At({0.5f, 1}, {500, 60}, {-260, -130}), "", 40);
-    screen->_damageView = ui::MakeText(world, "Damage", display->transform(), Placement::At({0.5f, 1}, {500, 60}, {260, -130}), "", 40);
-    screen->_statusUpgradeView = ui::MakeText(world, "Status", display->transform(), Placement::At({0.5f, 1}, {1100, 60}, {0, -200}), "", 40);
+    // The picture on the left, the texts and buttons beside it.
+    engine::Image* preview = ui::MakeImage(world, "WeaponPreview", display->transform(),
+                                           Placement::At({0, 0.5f}, {340, 340}, {190, 0}), Color::White());
+    preview->texture = picture;
+    preview->raycastTarget = false;
+    screen->_weaponName = ui::MakeText(world, "WeaponName", display->transform(), Placement::At({0.5f, 1}, {800, 70}, {180, -50}), "", 44);
+    screen->_lvlView = ui::MakeText(world, "Level", display->transform(), Placement::At({0.5f, 1}, {380, 60}, {-10, -130}), "", 40);
+    screen->_damageView = ui::MakeText(world, "Damage", display->transform(), Placement::At({0.5f, 1}, {380, 60}, {370, -130}), "", 40);
+    screen->_statusUpgradeView = ui::MakeText(world, "Status", display->transform(), Placement::At({0.5f, 1}, {800, 60}, {180, -200}), "", 40);
     screen->_successfullyStatus = texts.Get("upgradeOk");
     screen->_failedStatus = texts.Get("upgradeFailed");
     engine::Ref<minigames::WeaponUpgrade> ref = screen;
-    ui::MakeButton(world, "UpgradeDefault", display->transform(), Placement::At({0.5f, 0}, {460, 90}, {-250, 60}),
+    ui::MakeButton(world, "UpgradeDefault", display->transform(), Placement::At({0.5f, 0}, {370, 90}, {-10, 60}),
                    ui::Localized(texts, "upgrade"), 34)
         ->onClick.AddListener([ref] {
             if (minigames::WeaponUpgrade* s = ref.Get()) s->DefaultWeaponUpgrade();
         });
-    ui::MakeButton(world, "UpgradeAdvanced", display->transform(), Placement::At({0.5f, 0}, {460, 90}, {250, 60}),
+    ui::MakeButton(world, "UpgradeAdvanced", display->transform(), Placement::At({0.5f, 0}, {370, 90}, {370, 60}),
                    ui::Localized(texts, "upgradeAdvanced"), 34)
         ->onClick.AddListener([ref] {
             if (minigames::WeaponUpgrade* s = ref.Get()) s->AdvancedWeaponUpgrade();

@@ -6,16 +6,27 @@
 // and the wallet's rows show the coin, the diamond and the cup beside their numbers.
 // With --competition (a 1280 x 720 shot of the steal competition) it checks that the race's
 // countdown, its top three and the unlock track's next creature are on screen.
-// Usage: screenshot_check [--zumbrel | --competition] FILE.png; exit 0 when all hold.
+// With --upgrade-preview (a 1280 x 720 shot of the killer lobby's upgrade screen, a weapon
+// selected) the ground check gives way to the screen's weapon picture: the selected weapon, drawn
+// by its own camera, shows in the picture's box over the panel. With --disguise HUE (degrees) the
+// player in the middle of a 1280 x 720 shot is a prop of that hue.
+// Usage: screenshot_check [--zumbrel | --competition | --upgrade-preview | --disguise HUE] FILE.png;
+// exit 0 when all hold.
 #include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
 namespace {
+
+// Boxes of a 1280 x 720 shot (x0, y0, x1, y1; rows from the top): the killer lobby's weapon picture
+// on its upgrade screen, and where the hub camera shows the player.
+constexpr int kPreviewBox[4] = {367, 340, 593, 567};
+constexpr int kPlayerBox[4] = {560, 300, 720, 540};
 
 struct Pixel {
     int r, g, b;
@@ -71,8 +82,10 @@ int Count(const auto& at, int x0, int y0, int x1, int y1, auto test) {
 int main(int argc, char** argv) {
     bool zumbrel = argc == 3 && std::strcmp(argv[1], "--zumbrel") == 0;
     bool competition = argc == 3 && std::strcmp(argv[1], "--competition") == 0;
-    if (argc != 2 && !zumbrel && !competition) {
-        std::fprintf(stderr, "usage: screenshot_check [--zumbrel | --competition] FILE.png\n");
+    bool preview = argc == 3 && std::strcmp(argv[1], "--upgrade-preview") == 0;
+    int disguiseHue = argc == 4 && std::strcmp(argv[1], "--disguise") == 0 ? std::atoi(argv[2]) : -1;
+    if (argc != 2 && !zumbrel && !competition && !preview && disguiseHue < 0) {
+        std::fprintf(stderr, "usage: screenshot_check [--zumbrel | --competition | --upgrade-preview | --disguise HUE] FILE.png\n");
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -101,7 +114,7 @@ int main(int argc, char** argv) {
             const unsigned char* p = at(x, y);
             if (p[1] > p[0] + 20 && p[1] > p[2] + 20) ++ground;
         }
-    if (ground * 3 < lower) {
+    if (ground * 3 < lower && !preview) {
         std::fprintf(stderr, "screenshot_check: the 3D ground is missing (%ld of %ld lower pixels green)\n", ground, lower);
         ok = false;
     }
@@ -131,6 +144,47 @@ int main(int argc, char** argv) {
     } else if (competition) {
         std::fprintf(stderr, "screenshot_check: the competition checks need a 1280x720 shot, not %dx%d\n", w, h);
         ok = false;
+    }
+    if ((preview || disguiseHue >= 0) && (w != 1280 || h != 720)) {
+        std::fprintf(stderr, "screenshot_check: the upgrade and disguise checks need a 1280x720 shot, not %dx%d\n", w, h);
+        ok = false;
+    } else if (preview) {
+        // The picture's box on the weapon panel (image rows from the top): pixels far from the
+        // panel's own colour are the weapon; a lit model has several shades.
+        const int x0 = kPreviewBox[0], y0 = kPreviewBox[1], x1 = kPreviewBox[2], y1 = kPreviewBox[3];
+        const unsigned char* corner = at(x0 + 3, y0 + 3);
+        const Pixel panel{corner[0], corner[1], corner[2]};
+        auto apart = [&](Pixel p) { return std::abs(p.r - panel.r) + std::abs(p.g - panel.g) + std::abs(p.b - panel.b) > 90; };
+        int weapon = Count(at, x0, y0, x1, y1, apart);
+        std::set<int> shades;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* p = at(x, y);
+                if (apart({p[0], p[1], p[2]})) shades.insert((p[0] + p[1] + p[2]) / 24);
+            }
+        if (weapon < 300 || shades.size() < 3) {
+            std::fprintf(stderr, "screenshot_check: no weapon in the upgrade picture (%d pixels, %zu shades)\n", weapon,
+                         shades.size());
+            ok = false;
+        } else {
+            std::printf("screenshot_check: the upgrade picture shows %d weapon pixels in %zu shades\n", weapon, shades.size());
+        }
+    } else if (disguiseHue >= 0) {
+        // Where the player stands, below the middle of the screen.
+        auto prop = [&](Pixel p) {
+            float hue = 0, sat = 0;
+            HueOf(p, hue, sat);
+            float d = std::fabs(hue - float(disguiseHue));
+            d = std::min(d, 360 - d);
+            return d < 15 && sat > 0.35f && std::max({p.r, p.g, p.b}) > 60;
+        };
+        int body = Count(at, kPlayerBox[0], kPlayerBox[1], kPlayerBox[2], kPlayerBox[3], prop);
+        if (body < 300) {
+            std::fprintf(stderr, "screenshot_check: the player is not the prop of hue %d (%d pixels)\n", disguiseHue, body);
+            ok = false;
+        } else {
+            std::printf("screenshot_check: the player is a prop of hue %d (%d pixels)\n", disguiseHue, body);
+        }
     }
     if (zumbrel && (w != 1280 || h != 720)) {
         std::fprintf(stderr, "screenshot_check: the Zumbrel checks need a 1280x720 shot, not %dx%d\n", w, h);

@@ -9,6 +9,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -31,8 +32,15 @@ void Camera::OnEnable() { world().GetSystem<CameraSystem>().Register(this); }
 void Camera::OnDisable() { world().GetSystem<CameraSystem>().Unregister(this); }
 
 Vector4 Camera::pixelRect() const {
-    const Screen& s = Screen::Of(world());
-    float w = float(s.width()), h = float(s.height());
+    float w = 0, h = 0;
+    if (targetTexture) {
+        w = float(targetTexture->width());
+        h = float(targetTexture->height());
+    } else {
+        const Screen& s = Screen::Of(world());
+        w = float(s.width());
+        h = float(s.height());
+    }
     return {rect.x * w, rect.y * h, std::max(1.0f, rect.z * w), std::max(1.0f, rect.w * h)};
 }
 

@@ -1,11 +1,14 @@
 // Camera: a view into the world that the desktop draws. The camera looks down its object's +z with
 // +y up and +x to the right (the world is left-handed). Screen points are pixels from the window's
 // bottom-left corner (see Screen); viewport points are 0..1 over the camera's part of the screen.
+// A camera draws the objects on the layers of its `cullingMask`. One with a `targetTexture` draws
+// into that texture instead of the window, and its screen is then the texture (pixels, aspect).
 // In every point conversion z is the distance in front of the camera along its forward axis, in
 // metres: negative for points behind it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/camera/Ray.h"
 #include "engine/core/Component.h"
@@ -13,6 +16,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
@@ -30,13 +35,21 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit per layer drawn
     // Part of the screen the camera draws to: x, y, width, height in 0..1 from the bottom-left.
     Vector4 rect{0, 0, 1, 1};
+    // Where the camera draws: nullptr for the window, else this texture (see RenderTexture).
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // Whether objects on `layer` (0..31) are drawn by this camera.
+    bool DrawsLayer(int layer) const noexcept {
+        return layer >= 0 && layer < 32 && (cullingMask & (1u << unsigned(layer))) != 0;
+    }
 
     // The enabled camera tagged "MainCamera" of the current world, or nullptr.
     static Camera* main();
     static Camera* main(World& world);
 
     // ---- screen geometry --------------------------------------------------------------------
-    // Pixel rectangle on the screen (x, y, width, height), from the screen size and `rect`.
+    // Pixel rectangle on the screen (x, y, width, height), from the screen size (the target
+    // texture's, when it has one) and `rect`.
     Vector4 pixelRect() const;
     float pixelWidth() const { return pixelRect().z; }
     float pixelHeight() const { return pixelRect().w; }

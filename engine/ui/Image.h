@@ -4,6 +4,7 @@
 // `fillOrigin`. FillTriangles gives the desktop the shown part as triangles.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class RenderTexture;
 struct Sprite;
 
 class Image : public Graphic {
@@ -26,6 +28,9 @@ public:
     enum Origin360 { kOrigin360Bottom = 0, kOrigin360Right = 1, kOrigin360Top = 2, kOrigin360Left = 3 };
 
     std::string sprite;  // name in the sprite registry; empty draws a plain box
+    // What a camera draws (Camera::targetTexture), shown tinted by `color` in place of the sprite;
+    // nothing shows until a camera has drawn into it.
+    std::shared_ptr<const RenderTexture> texture;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
+#include "engine/render/desktop/RenderTargets.h"
 #include "engine/render/desktop/SceneRenderer.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/UiSystem.h"
@@ -20,14 +21,15 @@
 namespace engine::gl {
 
 DesktopRenderer::DesktopRenderer(World& world, const std::string& spriteFolder) : world_(world) {
+    targets_ = std::make_unique<RenderTargets>();
     fonts_ = std::make_unique<DesktopFonts>();
     sprites_ = std::make_unique<SpriteTextures>(spriteFolder);
-    scene_ = std::make_unique<SceneRenderer>(*fonts_, *sprites_);
+    scene_ = std::make_unique<SceneRenderer>(*fonts_, *sprites_, *targets_);
     if (!scene_->ok()) {
         error_ = scene_->error();
         return;
     }
-    ui_ = std::make_unique<UiPainter>(*fonts_, *sprites_);
+    ui_ = std::make_unique<UiPainter>(*fonts_, *sprites_, *targets_);
     debugGui_ = std::make_unique<ImGuiDebugGui>(*fonts_);
     // Layouts measure texts with the fonts they are drawn with.
     if (fonts_->loaded()) {

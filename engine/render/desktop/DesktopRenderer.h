@@ -14,6 +14,7 @@ namespace engine::gl {
 
 class DesktopFonts;
 class ImGuiDebugGui;
+class RenderTargets;
 class SceneRenderer;
 class SpriteTextures;
 class UiPainter;
@@ -33,6 +34,7 @@ public:
 
 private:
     World& world_;
+    std::unique_ptr<RenderTargets> targets_;  // first in, last out: the painters below use it
     std::unique_ptr<DesktopFonts> fonts_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<SceneRenderer> scene_;  // draws with the fonts and sprites above

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -123,7 +124,8 @@ GlTexture MakeDot() {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(const DesktopFonts& fonts, SpriteTextures& sprites) : sprites_(sprites) {
+SceneRenderer::SceneRenderer(const DesktopFonts& fonts, SpriteTextures& sprites, RenderTargets& targets)
+    : sprites_(sprites), targets_(targets) {
     meshes_ = std::make_unique<GlMeshes>();
     lit_ = std::make_unique<GlShader>(kLitVertex, kLitFragment.c_str());
     unlit_ = std::make_unique<GlShader>(kUnlitVertex, kUnlitFragment.c_str());
@@ -227,9 +229,10 @@ SceneLighting SceneRenderer::Lighting(World& world, RenderSystem* render) {
     return l;
 }
 
-void SceneRenderer::DrawMeshes(RenderSystem& render) {
+void SceneRenderer::DrawMeshes(RenderSystem& render, const Camera& camera) {
     lit_->Use();
     render.meshRenderers().ForEach([&](MeshRenderer* mesh) {
+        if (!camera.DrawsLayer(mesh->gameObject()->layer)) return;
         Bounds b = mesh->bounds();
         if (Culled(b.center, glm::length(b.extents))) {
             ++culled_;
@@ -245,7 +248,7 @@ void SceneRenderer::DrawMeshes(RenderSystem& render) {
     glDepthFunc(GL_LEQUAL);
     render.outlines().ForEach([&](Outline* outline) {
         auto* mesh = outline->gameObject()->GetComponent<MeshRenderer>();
-        if (!mesh || !mesh->isActiveAndEnabled()) return;
+        if (!mesh || !mesh->isActiveAndEnabled() || !camera.DrawsLayer(mesh->gameObject()->layer)) return;
         const Matrix4& m = mesh->transform()->LocalToWorldMatrix();
         Primitive shape = Primitive(int(mesh->primitive));
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -272,7 +275,7 @@ void SceneRenderer::BatchLines(RenderSystem& render, const Camera& camera) {
     Vector3 forward = facing * math::kForward;
     render.lineRenderers().ForEach([&](LineRenderer* line) {
         const std::vector<Vector3>& pts = line->positions();
-        if (pts.size() < 2) return;
+        if (pts.size() < 2 || !camera.DrawsLayer(line->gameObject()->layer)) return;
         const Matrix4& toWorld = line->transform()->LocalToWorldMatrix();
         size_t segments = line->loop ? pts.size() : pts.size() - 1;
         for (size_t i = 0; i < segments; ++i) {
@@ -302,11 +305,13 @@ void SceneRenderer::BatchSpritesAndTexts(RenderSystem& render, const Camera& cam
     Vector3 forward = camera.transform()->GetRotation() * math::kForward;
     blended_.clear();
     render.spriteRenderers().ForEach([&](SpriteRenderer* sprite) {
+        if (!camera.DrawsLayer(sprite->gameObject()->layer)) return;
         Bounds b = sprite->bounds();
         if (b.extents == Vector3(0.0f) || Culled(b.center, glm::length(b.extents))) return;
         blended_.push_back({sprite->sortingOrder, glm::dot(b.center - eye, forward), sprite, false});
     });
     render.textMeshes().ForEach([&](TextMesh3D* text) {
+        if (!camera.DrawsLayer(text->gameObject()->layer)) return;
         Vector3 at = text->transform()->GetPosition();
         blended_.push_back({text->sortingOrder, glm::dot(at - eye, forward), text, true});
     });
@@ -342,13 +347,43 @@ void SceneRenderer::Render(World& world, int width, int height) {
     drawn_ = culled_ = 0;
     RenderSystem* render = world.FindSystem<RenderSystem>();
     SceneLighting lighting = Lighting(world, render);
+    // Cameras that draw into textures go first, so the interface shows this frame's pictures.
+    targets_.Prune();
+    if (CameraSystem* cameras = world.FindSystem<CameraSystem>()) {
+        GLint screen = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+        bool bound = false;
+        cameras->cameras().ForEach([&](Camera* camera) {
+            if (!camera->targetTexture) return;
+            RenderTargets::Target* target = targets_.Acquire(camera->targetTexture);
+            if (!target) return;
+            glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+            bound = true;
+            DrawView(world, render, camera, lighting, target->width, target->height, true);
+            target->drawn = true;
+        });
+        if (bound) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    }
     Camera* camera = Camera::main(world);
+    // A main camera that draws into a texture leaves the window to its clear colour.
+    if (camera && camera->targetTexture) camera = nullptr;
+    DrawView(world, render, camera, lighting, width, height, false);
+}
+
+void SceneRenderer::DrawView(World& world, RenderSystem* render, const Camera* camera, const SceneLighting& lighting,
+                             int width, int height, bool toTexture) {
     Color clear = lighting.sky;
     if (camera && camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The window is always cleared to an opaque colour; a texture keeps its alpha (a clear
+    // background lets the interface show through) and its old picture under Depth or Nothing.
+    GLbitfield clearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (!toTexture || !camera ||
+        (camera->clearFlags != CameraClearFlags::Depth && camera->clearFlags != CameraClearFlags::Nothing))
+        clearBits |= GL_COLOR_BUFFER_BIT;
+    glClearColor(clear.r, clear.g, clear.b, toTexture ? clear.a : 1.0f);
+    glClear(clearBits);
     if (!camera) return;
 
     Vector4 r = camera->pixelRect();
@@ -359,7 +394,7 @@ void SceneRenderer::Render(World& world, int width, int height) {
     glDisable(GL_CULL_FACE);
     Begin(*camera, lighting);
 
-    if (render) DrawMeshes(*render);
+    if (render) DrawMeshes(*render, *camera);
 
     // Effects last, blended over the solid world without writing depth.
     glEnable(GL_BLEND);
@@ -390,7 +425,9 @@ void SceneRenderer::DrawParticles(World& world, const Camera& camera) {
     Quaternion facing = camera.transform()->GetRotation();
     Vector3 right = facing * math::kRight, up = facing * math::kUp;
     for (ParticleSystem* ps : animation->particleSystems()) {
-        if (!ps || ps->particles().empty() || !ps->gameObject()->activeInHierarchy()) continue;
+        if (!ps || ps->particles().empty() || !ps->gameObject()->activeInHierarchy() ||
+            !camera.DrawsLayer(ps->gameObject()->layer))
+            continue;
         bool local = ps->simulationSpace == ParticleSystemSimulationSpace::Local;
         const Matrix4& toWorld = ps->transform()->LocalToWorldMatrix();
         for (const Particle& p : ps->particles()) {

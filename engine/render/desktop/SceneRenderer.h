@@ -1,7 +1,9 @@
-// SceneRenderer: the 3D view. It clears to the camera's background (or the scene's sky), then
-// draws the world from the main camera: the mesh renderers' primitives lit by the sun and the
-// ambient light, with fog, culled against the view; outlines; lines as camera-facing ribbons;
-// sprites with their pictures; world texts; and the camera-facing quads of particles. Sprites and
+// SceneRenderer: the 3D view. First each camera with a target texture draws into that texture's
+// framebuffer; then the window is cleared to the main camera's background (or the scene's sky)
+// and the world drawn from the main camera. Each camera draws what lies on the layers of its
+// culling mask: the mesh renderers' primitives lit by the sun and the ambient light, with fog,
+// culled against the view; outlines; lines as camera-facing ribbons; sprites with their
+// pictures; world texts; and the camera-facing quads of particles. Sprites and
 // texts are blended over the solid world, depth-tested against it (a label behind a wall is
 // hidden), in their sorting order and, within one order, from the farthest to the nearest.
 #pragma once
@@ -15,6 +17,7 @@
 #include "engine/render/desktop/GlMeshes.h"
 #include "engine/render/desktop/GlShader.h"
 #include "engine/render/desktop/GlTexture.h"
+#include "engine/render/desktop/RenderTargets.h"
 
 namespace engine {
 class World;
@@ -44,13 +47,14 @@ class WorldTextMesher;
 
 class SceneRenderer {
 public:
-    // Needs the ImGui context the fonts live in.
-    SceneRenderer(const DesktopFonts& fonts, SpriteTextures& sprites);
+    // Needs the ImGui context the fonts live in. `targets`: the framebuffers of the render textures.
+    SceneRenderer(const DesktopFonts& fonts, SpriteTextures& sprites, RenderTargets& targets);
     ~SceneRenderer();
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Draws the world into the current framebuffer (`width` x `height` pixels).
+    // Draws the cameras' textures, then the world into the current framebuffer (`width` x
+    // `height` pixels).
     void Render(World& world, int width, int height);
 
     // Meshes drawn and culled in the last frame (for the frame statistics).
@@ -60,8 +64,12 @@ public:
 private:
     // `render`: the world's render system, null when it has none.
     static SceneLighting Lighting(World& world, RenderSystem* render);
+    // One camera's view into the bound framebuffer of `width` x `height` pixels; a null camera
+    // only clears.
+    void DrawView(World& world, RenderSystem* render, const Camera* camera, const SceneLighting& lighting, int width,
+                  int height, bool toTexture);
     void Begin(const Camera& camera, const SceneLighting& lighting);
-    void DrawMeshes(RenderSystem& render);
+    void DrawMeshes(RenderSystem& render, const Camera& camera);
     void BatchLines(RenderSystem& render, const Camera& camera);
     void BatchSpritesAndTexts(RenderSystem& render, const Camera& camera);
     void DrawMesh(Primitive primitive, const Matrix4& model, const Color& color);
@@ -74,6 +82,7 @@ private:
     std::unique_ptr<GlShader> unlit_;
     std::unique_ptr<GlBatch> batch_;
     SpriteTextures& sprites_;
+    RenderTargets& targets_;
     std::unique_ptr<WorldTextMesher> texts_;
     // A sprite or world text in blending order.
     struct Blended {

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/desktop/RenderTargets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -20,8 +21,8 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 }  // namespace
 
-UiPainter::UiPainter(const DesktopFonts& fonts, SpriteTextures& sprites)
-    : text_(fonts), sprites_(sprites), spriteLookup_(sprites.Lookup()) {}
+UiPainter::UiPainter(const DesktopFonts& fonts, SpriteTextures& sprites, const RenderTargets& targets)
+    : text_(fonts), sprites_(sprites), targets_(targets), spriteLookup_(sprites.Lookup()) {}
 
 bool UiPainter::ToScreen(const Vector3& world, ImVec2& out) const {
     Vector3 s = world;
@@ -99,12 +100,20 @@ void UiPainter::Paint(World& world, ImDrawList* draw, int width, int height) {
 void UiPainter::PaintImage(const Image& image, const Matrix4& toWorld, float alpha) {
     Color color = Multiply(image.color, TintOf(&image));
     if (color.a * alpha <= 0.002f) return;
-    const GlTexture* texture = image.sprite.empty() ? nullptr : sprites_.Find(image.sprite);
+    // A camera's picture (rows from the bottom) in place of the sprite; none until it is drawn.
+    GLuint picture = 0;
+    if (image.texture) {
+        const RenderTargets::Target* target = targets_.Find(image.texture.get());
+        if (!target || !target->drawn) return;
+        picture = target->color;
+    }
+    const GlTexture* sprite = picture || image.sprite.empty() ? nullptr : sprites_.Find(image.sprite);
+    const GLuint texture = picture ? picture : sprite ? sprite->id() : 0;
     Rect r = image.DrawRect();
     image.FillTriangles(triangles_);
     if (triangles_.size() < 3) return;
     ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
-    if (texture) draw_->PushTextureID(SpriteTextures::Id(*texture));
+    if (texture) draw_->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)));
     ImU32 col = TextPainter::ToU32(color, alpha);
     size_t count = triangles_.size() / 3 * 3;
     draw_->PrimReserve(int(count), int(count));
@@ -113,7 +122,7 @@ void UiPainter::PaintImage(const Image& image, const Matrix4& toWorld, float alp
         ImVec2 p;
         if (!ToScreen(Vector3(toWorld * Vector4(r.x + t.x * r.width, r.y + t.y * r.height, 0, 1)), p)) p = ImVec2(-1e5f, -1e5f);
         draw_->PrimWriteIdx(ImDrawIdx(draw_->_VtxCurrentIdx));
-        draw_->PrimWriteVtx(p, texture ? ImVec2(t.x, 1.0f - t.y) : white, col);
+        draw_->PrimWriteVtx(p, picture ? ImVec2(t.x, t.y) : texture ? ImVec2(t.x, 1.0f - t.y) : white, col);
     }
     if (texture) draw_->PopTextureID();
 }

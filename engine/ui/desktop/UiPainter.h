@@ -1,6 +1,6 @@
 // UiPainter: draws the interface model (UiSystem's canvases, in their draw order) with Dear ImGui
-// draw lists, under the developer windows: images with their colour, sprite and fill (bars and
-// pie slices), texts, the tint of buttons and other widgets for their state, canvas-group alpha
+// draw lists, under the developer windows: images with their colour, sprite or camera picture
+// (a render texture) and fill (bars and pie slices), texts, the tint of buttons and other widgets for their state, canvas-group alpha
 // and RectMask2D clipping. Screen-overlay canvases are in screen pixels; world-space canvases
 // are projected through the main camera.
 #pragma once
@@ -26,9 +26,12 @@ struct UiDrawItem;
 
 namespace engine::gl {
 
+class RenderTargets;
+
 class UiPainter {
 public:
-    UiPainter(const DesktopFonts& fonts, SpriteTextures& sprites);
+    // `targets`: the cameras' pictures, for images that show a render texture.
+    UiPainter(const DesktopFonts& fonts, SpriteTextures& sprites, const RenderTargets& targets);
 
     // Draws every canvas of `world` onto `draw` for a screen of the given pixel size.
     void Paint(World& world, ImDrawList* draw, int width, int height);
@@ -44,6 +47,7 @@ private:
 
     TextPainter text_;
     SpriteTextures& sprites_;
+    const RenderTargets& targets_;
     SpriteLookup spriteLookup_;
     ImDrawList* draw_ = nullptr;
     float height_ = 720;

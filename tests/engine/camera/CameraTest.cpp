@@ -4,6 +4,7 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderTexture.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/VectorExpect.h"
 
@@ -89,6 +90,37 @@ TEST_F(CameraTest, AspectFollowsScreenSizeAndViewportRect) {
     Screen::Of(tw.world()).SetSize(0, -5);
     EXPECT_EQ(Screen::Of(tw.world()).width(), 1);
     EXPECT_EQ(Screen::Of(tw.world()).height(), 1);
+}
+
+TEST_F(CameraTest, ACameraDrawingIntoATextureTakesTheTextureAsItsScreen) {
+    Camera* cam = MakeCamera("preview", {0, 0, 0}, {0, 0, 0}, false);
+    cam->targetTexture = RenderTexture::Create(512, 256);
+    Screen::Of(tw.world()).SetSize(800, 800);  // the window does not matter to it
+    EXPECT_EQ(cam->pixelRect(), Vector4(0, 0, 512, 256));
+    EXPECT_NEAR(cam->aspect(), 2.0f, 1e-5f);
+    ExpectNear(cam->WorldToScreenPoint({0, 0, 4}), {256, 128, 4}, 1e-3f);
+    cam->rect = {0.5f, 0, 0.5f, 1};
+    ExpectNear(cam->WorldToScreenPoint({0, 0, 4}), {384, 128, 4}, 1e-3f);
+    // Letting the texture go puts the camera back on the window.
+    cam->targetTexture.reset();
+    cam->rect = {0, 0, 1, 1};
+    EXPECT_EQ(cam->pixelRect(), Vector4(0, 0, 800, 800));
+    // A texture's sides stay within 1..4096 pixels.
+    EXPECT_EQ(RenderTexture(0, -3).width(), 1);
+    EXPECT_EQ(RenderTexture(0, -3).height(), 1);
+    EXPECT_EQ(RenderTexture(9000, 64).width(), RenderTexture::kMaxSize);
+}
+
+TEST_F(CameraTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
+    Camera* cam = MakeCamera("cam", {0, 0, 0}, {0, 0, 0});
+    EXPECT_TRUE(cam->DrawsLayer(0));
+    EXPECT_TRUE(cam->DrawsLayer(31));
+    cam->cullingMask = 1u << 21;
+    EXPECT_TRUE(cam->DrawsLayer(21));
+    EXPECT_FALSE(cam->DrawsLayer(0));
+    EXPECT_FALSE(cam->DrawsLayer(20));
+    EXPECT_FALSE(cam->DrawsLayer(-1));
+    EXPECT_FALSE(cam->DrawsLayer(32));
 }
 
 TEST_F(CameraTest, ProjectionMatrixAgreesWithScreenConversion) {
