@@ -33,6 +33,8 @@
 #include "hub_world/DataInitialization.h"
 #include "scenes/HubCourseGate.h"
 #include "scenes/HubFightAndDress.h"
+#include "scenes/HubWorldCards.h"
+#include "scenes/HubWorldShops.h"
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldLayout.h"
 #include "scenes/HubWorldMemes.h"
@@ -41,6 +43,7 @@
 #include "scenes/HubWorldSpray.h"
 #include "scenes/HubWorldStickers.h"
 #include "scenes/HubWorldTraining.h"
+#include "scenes/KillerTrainingMob.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
 #include "scenes/prefabs/UiElements.h"
@@ -265,7 +268,10 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubStickers(world, kit, actors.player.root, actors.player.capsule);
     BuildHubPaths(world);
     BuildHubTraining(world);
+    BuildHubTrainingMob(world, kHubTrainingTarget);
     BuildHubPlay(world, kit, actors);
+    BuildHubCards(world, kit);
+    BuildHubShops(world, kit, actors.player.capsule);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

@@ -38,10 +38,11 @@
 #include "minigames/killer/KillerNPC.h"
 #include "minigames/killer/KillerCore.h"
 #include "minigames/killer/MobSpawner.h"
+#include "scenes/KillerMobs.h"
 #include "scenes/KillerScenes.h"
 #include "scenes/MiniGameStage.h"
-#include "scenes/prefabs/CoinPrefab.h"
 #include "scenes/prefabs/CreatureFigurePrefab.h"
+#include "scenes/prefabs/HubHealthBar.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -62,49 +63,6 @@ const std::vector<Vector3> kBots{{-5, 0, 3}, {5, 0, 3}, {-5, 0, -3}, {5, 0, -3},
 const Vector3 kMobAreas[] = {{-15, 0, 15}, {15, 0, -15}};
 constexpr float kMobAreaSize = 8;
 constexpr int kBoardRows = 6;
-
-struct MobKind {
-    std::string id;
-    std::string name;
-    float health = 100;
-    float speed = 2.5f;
-    float size = 1;
-    Color color{0.5f, 0.5f, 0.5f, 1};
-};
-
-GameObject* KillerCoin(engine::World& world) {
-    foundation::Coin* coin = prefabs::BuildWorldCoin(world, "KillerCoin");
-    coin->thisKiller = true;
-    return coin->gameObject();
-}
-
-engine::Prefab MobPrefab(MobKind kind) {
-    return [kind = std::move(kind)](engine::World& world) {
-        GameObject* root = world.CreateGameObject(kind.name);
-        root->layer = prefabs::kHubEntityLayer;
-        root->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-        auto* capsule = root->AddComponent<engine::CapsuleCollider>();
-        capsule->SetHeight(kind.size * 1.2f);
-        capsule->SetRadius(kind.size * 0.4f);
-        capsule->SetCenter({0, kind.size * 0.6f, 0});
-        foundation::CreatureFigureDescription figure = prefabs::FallbackCreatureFigure(kind.id, kind.size);
-        figure.color = kind.color;
-        prefabs::BuildCreatureFigure(root->transform(), figure, prefabs::CreatureFigureStyle{});
-        auto* agent = root->AddComponent<engine::NavMeshAgent>();
-        agent->speed = kind.speed;
-        auto* enemy = root->AddComponent<minigames::Enemy>();
-        enemy->_agent = agent;
-        enemy->_coin = KillerCoin;
-        auto* entity = root->AddComponent<hub::Entity>();
-        entity->enemy = enemy;
-        auto* health = root->AddComponent<hub::Health>();
-        health->entity = entity;
-        health->_enemy = enemy;
-        health->maxHealth = kind.health;
-        health->currentHealth = kind.health;
-        return root;
-    };
-}
 
 // A bot's fighting parts: its weapon at the right hand and the wander-and-attack behaviour, both
 // against the characters and mobs of the entity layer.
@@ -160,14 +118,14 @@ std::array<std::vector<engine::Prefab>, 4> LoadMobs() {
         if (!m.is_object()) continue;
         const int difficulty = engine::json::ReadInt(m, "difficulty", 0);
         if (difficulty < 1 || difficulty > 4) continue;
-        MobKind kind;
+        KillerMobKind kind;
         kind.id = engine::json::ReadString(m, "id", "mob");
         kind.name = engine::json::ReadString(m, "name", "Mob");
         kind.health = engine::json::ReadFloat(m, "health", 100);
         kind.speed = engine::json::ReadFloat(m, "speed", 2.5f);
         kind.size = engine::json::ReadFloat(m, "size", 1);
         kind.color = ReadDataColor(m, "color", kind.color);
-        out[size_t(difficulty - 1)].push_back(MobPrefab(std::move(kind)));
+        out[size_t(difficulty - 1)].push_back(KillerMobPrefab(std::move(kind)));
     }
     return out;
 }
@@ -213,6 +171,7 @@ void BuildKillerArenaScene(engine::World& world) {
     core->mobSpawner = spawner;
     core->armBots = ArmBotsForTheRound;
     core->_inputsManager = stage.player.input;
+    core->damagePopup = prefabs::BuildDamagePopup(world);
     core->_timerEnd = ui::MakeText(world, "TimerEnd", stage.kit.hud, Placement::At({0.5f, 1}, {300, 80}, {0, -60}), "01:30", 60);
     core->_timerEnd->gameObject()->SetActive(false);
     engine::Image* board = ui::MakeImage(world, "Board", stage.kit.hud,

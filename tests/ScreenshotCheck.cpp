@@ -8,8 +8,9 @@
 // countdown, its top three and the unlock track's next creature are on screen.
 // With --upgrade-preview (a 1280 x 720 shot of the killer lobby's upgrade screen, a weapon
 // selected) the ground check gives way to the screen's weapon picture: the selected weapon, drawn
-// by its own camera, shows in the picture's box over the panel. With --disguise HUE (degrees) the
-// player in the middle of a 1280 x 720 shot is a prop of that hue.
+// by its own camera, shows in the picture's box over the panel. With --disguise HUE (degrees, a
+// 1280 x 720 shot of a hide-and-seek hider on the sand of a hiding area, in place of the ground
+// check) the player in the middle of the screen is a prop of that hue.
 // Usage: screenshot_check [--zumbrel | --competition | --upgrade-preview | --disguise HUE] FILE.png;
 // exit 0 when all hold.
 #include <stb_image.h>
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
             const unsigned char* p = at(x, y);
             if (p[1] > p[0] + 20 && p[1] > p[2] + 20) ++ground;
         }
-    if (ground * 3 < lower && !preview) {
+    // The upgrade screen covers the ground; a hider stands on the sand of a hiding area.
+    if (ground * 3 < lower && !preview && disguiseHue < 0) {
         std::fprintf(stderr, "screenshot_check: the 3D ground is missing (%ld of %ld lower pixels green)\n", ground, lower);
         ok = false;
     }
@@ -180,9 +182,13 @@ int main(int argc, char** argv) {
             d = std::min(d, 360 - d);
             return d < 15 && sat > 0.35f && std::max({p.r, p.g, p.b}) > 60;
         };
+        // The character's own figure is hidden: none of its dark blue trousers show.
+        auto trousers = [](Pixel p) { return p.b > p.r + 60 && p.r < 90 && p.g < 120; };
         int body = Count(at, kPlayerBox[0], kPlayerBox[1], kPlayerBox[2], kPlayerBox[3], prop);
-        if (body < 300) {
-            std::fprintf(stderr, "screenshot_check: the player is not the prop of hue %d (%d pixels)\n", disguiseHue, body);
+        int figure = Count(at, kPlayerBox[0], kPlayerBox[1], kPlayerBox[2], kPlayerBox[3], trousers);
+        if (body < 300 || figure > 100) {
+            std::fprintf(stderr, "screenshot_check: the player is not the prop of hue %d (%d prop pixels, %d of the figure)\n",
+                         disguiseHue, body, figure);
             ok = false;
         } else {
             std::printf("screenshot_check: the player is a prop of hue %d (%d pixels)\n", disguiseHue, body);

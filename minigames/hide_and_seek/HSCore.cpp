@@ -160,7 +160,11 @@ void HSCore::TeleportPlayerToMap(hub::Player& player) {
     const engine::Bounds b = areas[size_t(random.Range(0, int(areas.size())))]->bounds();
     const float x = random.Range(b.center.x - b.extents.x, b.center.x + b.extents.x);
     const float z = random.Range(b.center.z - b.extents.z, b.center.z + b.extents.z);
-    player.TeleportPlayer(engine::Vector3{x, b.center.y - b.extents.y, z});
+    const engine::Vector3 landing{x, b.center.y - b.extents.y, z};
+    player.TeleportPlayer(landing);
+    if (player.thisRealPlayer)
+        engine::Log::Info(fmt::format("[HS] The player lands at ({:.2f}, {:.2f}, {:.2f})", landing.x, landing.y, landing.z),
+                          this);
 }
 
 void HSCore::TeleportToSpawn() {

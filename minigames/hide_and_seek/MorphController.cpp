@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -104,6 +107,7 @@ void MorphController::SetMorphObject(const engine::Prefab& morphObject) {
     }
     _morphObject = copy;
     isMorphObject = true;
+    if (IsRealPlayer() && copy) engine::Log::Info(fmt::format("[HS] The player hides as {}", copy->name), this);
 }
 
 }  // namespace minigames
