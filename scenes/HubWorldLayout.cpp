@@ -18,7 +18,8 @@ struct Path {
 // Laid round the test ground in the middle (40 m square) so its pieces stay uncovered.
 const Path kPaths[] = {
     {"PathNorth", {0, 0, 37}, {4, 0, 26}},         // to the course gate
-    {"PathEast", {40, 0, -2}, {40, 0, 4}},         // past the weapon stands to the pitch
+    {"PathEast", {40, 0, -2}, {40, 0, 4}},         // to the pitch
+    {"PathEastShops", {72, 0, -30}, {4, 0, 16}},   // past the pitch to the weapon stands
     {"PathWest", {-40, 0, 0}, {40, 0, 4}},         // to the stands and portals
     {"PathSouth", {0, 0, -50}, {4, 0, 22}},        // past the zip line's landing
     {"PathSouthEast", {16, 0, -62}, {32, 0, 4}},   // to the training guide
