@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const hub::CardList list = hub::CardList::LoadText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
-    if (list.partNames.size() != list.cards.size()) std::abort();
+    if (list.partNames.size() != list.cards.size() || list.pictures.size() != list.cards.size()) std::abort();
     for (size_t i = 0; i < list.cards.size(); ++i)
         if (list.cards[i].id != int(i) || list.cards[i].maxAmount < 0) std::abort();
     return 0;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/DamageNumberSpawner.h"
 #include "engine/ui/Slider.h"
 #include "hub_character/BuffObject.h"
 #include "hub_character/Entity.h"
@@ -32,8 +33,10 @@ void Health::HurtDamage(float damage, Player* attacker) {
     if (damage == 0) damage = kZeroDamage;
     currentHealth -= damage;
     ShowValue();
-    if (engine::Behaviour* mob = _enemy.Get())
+    if (engine::Behaviour* mob = _enemy.Get()) {
         if (auto* e = dynamic_cast<IEnemy*>(mob)) e->HurtDamage(damage);
+        ShowDamageNumber(damage);
+    }
     _ShowHealthBar();
     if (currentHealth <= 0) {
         currentHealth = 0;
@@ -46,6 +49,12 @@ void Health::HurtDamage(float damage, Player* attacker) {
         const int pick = engine::Random::Shared().Range(0, static_cast<int>(_hitClips.size()));
         source->PlayOneShot(_hitClips[static_cast<size_t>(pick)]);
     }
+}
+
+void Health::ShowDamageNumber(float damage) {
+    const IKillerRound* round = FindNeighbour<IKillerRound>(world());
+    if (engine::DamageNumberSpawner* popup = round ? round->DamagePopup() : nullptr)
+        popup->Spawn(transform()->GetPosition(), damage, kDamageNumberColor);
 }
 
 void Health::Heal(float health) {

@@ -1,12 +1,14 @@
 // A character's hit points: the health bar over it, hurt sounds, heals, and the damage over time of
 // fire (a store that fills while standing in fire and burns down in ticks). At zero the character's
-// Entity dies and the health is full again at once.
+// Entity dies and the health is full again at once. A hurt mob shows its damage as a floating
+// number where the scene's killer round has the popup for it.
 #pragma once
 
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -27,6 +29,7 @@ public:
     static constexpr float kZeroDamage = 10;       // a hit given as 0 takes this much
     static constexpr float kFireGainPerSecond = 4;  // store growth while standing in fire
     static constexpr float kFireBurnPerSecond = 2;  // store use while burning
+    static constexpr engine::Color kDamageNumberColor{1, 0.85f, 0.2f, 1};  // over hurt mobs
 
     engine::Ref<Entity> entity;
     float currentHealth = 100;  // set to maxHealth when the scene starts
@@ -58,6 +61,8 @@ public:
     void ClearFireDamage();
 
 private:
+    // Where the scene's killer round shows damage numbers, one rises at the hurt mob.
+    void ShowDamageNumber(float damage);
     engine::Routine ShowHealthBar();
     void ShowValue();
     void SetBarVisible(bool visible);

@@ -10,8 +10,9 @@
 #include "foundation/targets/TargetRef.h"
 
 namespace engine {
+class DamageNumberSpawner;
 class Transform;
-}
+}  // namespace engine
 
 namespace hub {
 
@@ -74,6 +75,8 @@ public:
     virtual ~IKillerRound() = default;
     // The real player lost the round.
     virtual void Defeat() = 0;
+    // The floating damage numbers over hurt mobs, or null when the round shows none.
+    virtual engine::DamageNumberSpawner* DamagePopup() const { return nullptr; }
 };
 
 // The real player's weapon combat (Combat), which the attack keys fire.

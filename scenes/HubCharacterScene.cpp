@@ -33,6 +33,8 @@
 #include "hub_world/DataInitialization.h"
 #include "scenes/HubCourseGate.h"
 #include "scenes/HubFightAndDress.h"
+#include "scenes/HubWorldCards.h"
+#include "scenes/HubWorldShops.h"
 #include "scenes/HubWorldGuide.h"
 #include "scenes/HubWorldLayout.h"
 #include "scenes/HubWorldMemes.h"
@@ -268,6 +270,8 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubTraining(world);
     BuildHubTrainingMob(world, kHubTrainingTarget);
     BuildHubPlay(world, kit, actors);
+    BuildHubCards(world, kit);
+    BuildHubShops(world, kit, actors.player.capsule);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

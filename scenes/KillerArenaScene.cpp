@@ -42,6 +42,7 @@
 #include "scenes/KillerScenes.h"
 #include "scenes/MiniGameStage.h"
 #include "scenes/prefabs/CreatureFigurePrefab.h"
+#include "scenes/prefabs/HubHealthBar.h"
 #include "scenes/prefabs/UiElements.h"
 
 namespace scenes {
@@ -170,6 +171,7 @@ void BuildKillerArenaScene(engine::World& world) {
     core->mobSpawner = spawner;
     core->armBots = ArmBotsForTheRound;
     core->_inputsManager = stage.player.input;
+    core->damagePopup = prefabs::BuildDamagePopup(world);
     core->_timerEnd = ui::MakeText(world, "TimerEnd", stage.kit.hud, Placement::At({0.5f, 1}, {300, 80}, {0, -60}), "01:30", 60);
     core->_timerEnd->gameObject()->SetActive(false);
     engine::Image* board = ui::MakeImage(world, "Board", stage.kit.hud,

@@ -40,4 +40,15 @@ engine::GameObject* SolidBlock(engine::World& world, const char* name, const eng
     return go;
 }
 
+engine::GameObject* TriggerBlock(engine::World& world, const std::string& name, const engine::Vector3& centre,
+                                 const engine::Vector3& size, int layer) {
+    engine::GameObject* go = world.CreateGameObject(name);
+    go->transform()->SetPosition(centre);
+    go->layer = layer;
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    return go;
+}
+
 }  // namespace scenes

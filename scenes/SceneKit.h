@@ -1,6 +1,8 @@
 // Pieces every scene is built from: the camera, the sun and the ground (a lit green box).
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -31,5 +33,8 @@ Stage BuildStage(engine::World& world, const StageSettings& settings);
 engine::GameObject* SolidBlock(engine::World& world, const char* name, const engine::Vector3& centre,
                                const engine::Vector3& size, const engine::Color& color, int layer = 0,
                                engine::Transform* parent = nullptr);
+// An invisible trigger box of `size` centred at `centre` (world position), on `layer`.
+engine::GameObject* TriggerBlock(engine::World& world, const std::string& name, const engine::Vector3& centre,
+                                 const engine::Vector3& size, int layer = 0);
 
 }  // namespace scenes

@@ -20,7 +20,9 @@ bool Interaction::RealPlayerInside() const {
     return inside_.Find([](const InteractingPlayer& p) { return p.thisRealPlayer; }) != nullptr;
 }
 
-void Interaction::ClaimPrompt() { InteractionManager::SetInteraction(this, UTF::ReadLanguageDirectory(title), offset); }
+void Interaction::ClaimPrompt() {
+    if (OffersPrompt()) InteractionManager::SetInteraction(this, UTF::ReadLanguageDirectory(title), offset);
+}
 
 void Interaction::OnTriggerEnter(engine::Collider& other) {
     InteractingPlayer* p = PlayerOf(other);

@@ -44,6 +44,9 @@ public:
     virtual void ShowInteraction(engine::Collider& other);
     // The real player has left the trigger.
     virtual void Exit() {}
+    // Whether the object asks for the prompt at all just now; one that does not never takes the
+    // prompt nor clears it for another (a portal's stand once bought, its door until then).
+    virtual bool OffersPrompt() const { return true; }
     // Clears the prompt, whoever holds it.
     virtual void HideInteraction();
     // Stops the re-check (a teleport of the player calls it).

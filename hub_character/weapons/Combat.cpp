@@ -100,6 +100,7 @@ void Combat::InitializationWeapon() {
         }
         const auto& all = catalogue->allWeapons;
         const std::vector<WeaponDataPtr> saved = YG::YG2::saves.weaponInventory.weapons;
+        loading_ = true;
         for (const WeaponDataPtr& record : saved) {
             if (!record || record->isNull) continue;
             Log::Info(fmt::format("Добавляем оружие: {}", record->weaponId), this);
@@ -117,6 +118,11 @@ void Combat::InitializationWeapon() {
             if (record->damageMultiplier <= 0) record->damageMultiplier = 1;
             AddWeapon(record, false);
         }
+        loading_ = false;
+        if (!weaponInventory.empty()) {
+            ShowCurrentModel();
+            UpdateQuickSlots();
+        }
         if (weaponInventory.empty()) {
             Log::Info("Выдано дефолтное оружие", this);
             if (!handWeapon || !handWeapon->weapon) {
@@ -128,6 +134,7 @@ void Combat::InitializationWeapon() {
         }
         if (IWeaponUpgrade* upgrade = _weaponUpgrade.Get()) upgrade->UpdateView(false);
     } catch (const std::exception& e) {
+        loading_ = false;
         Log::Error(fmt::format("Error in InitializationWeapon: {}", e.what()), this);
     }
 }
@@ -147,7 +154,7 @@ void Combat::AddWeapon(const WeaponDataPtr& weaponData, bool needSave) {
     }
     EquipWeapon(weaponData, true);
     UpdateQuickSlots();
-    if (IWeaponUpgrade* upgrade = _weaponUpgrade.Get()) upgrade->UpdateView(false);
+    if (IWeaponUpgrade* upgrade = _weaponUpgrade.Get(); upgrade && !loading_) upgrade->UpdateView(false);
 }
 
 void Combat::EquipWeapon(const WeaponDataPtr& weaponData, bool needSave) {
@@ -163,16 +170,20 @@ void Combat::EquipWeapon(const WeaponDataPtr& weaponData, bool needSave) {
     const Weapon& weapon = *weaponData->weapon;
     Log::Info(fmt::format("Одеваем оружие: {}", foundation::UTF::ReadLanguageDirectory(weapon.weaponName)), this);
     if (Player* p = player.Get()) p->SetCombatState(!weapon.useDefaultIdle);
-    if (engine::Transform* hands = _handsPoint.Get()) {
-        for (int i = hands->childCount() - 1; i >= 0; --i) world().Destroy(hands->GetChild(i)->gameObject());
-        if (weapon.weaponPrefab) world().Instantiate(weapon.weaponPrefab, hands);
-    }
+    if (!loading_) ShowCurrentModel();
     UpdateButton();
     UpdateQuickSlots();
     if (needSave) {
         YG::YG2::saves.weaponInventory.currentWeaponData = weaponData;
         YG::YG2::SaveProgress();
     }
+}
+
+void Combat::ShowCurrentModel() {
+    engine::Transform* hands = _handsPoint.Get();
+    if (!hands || !currentWeapon || !currentWeapon->weapon) return;
+    for (int i = hands->childCount() - 1; i >= 0; --i) world().Destroy(hands->GetChild(i)->gameObject());
+    if (currentWeapon->weapon->weaponPrefab) world().Instantiate(currentWeapon->weapon->weaponPrefab, hands);
 }
 
 void Combat::RemoveWeapon(WeaponDataPtr weaponData) {
@@ -210,6 +221,7 @@ void Combat::UpdateButton() {
 }
 
 void Combat::UpdateQuickSlots() {
+    if (loading_) return;
     engine::Transform* storage = _storage.Get();
     if (!storage) {
         Log::Warning("Storage transform is null", this);

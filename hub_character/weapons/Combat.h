@@ -108,8 +108,14 @@ public:
 
 private:
     engine::Routine _Hit(float damage);
+    // The weapon model of the current weapon in the hand, the last one taken away.
+    void ShowCurrentModel();
     // Whether `collider`'s object is this player or one of its children.
     bool IsOwnCollider(const engine::Transform& colliderTransform) const;
+
+    // While the saved inventory loads, each added weapon is equipped as always, but the hand's
+    // model and the quick-slot row are built once at the end (what the player sees is the same).
+    bool loading_ = false;
 };
 
 }  // namespace hub

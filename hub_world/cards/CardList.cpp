@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "foundation/texts/TextCatalog.h"
+#include "hub_character/DataReading.h"
 
 namespace hub {
 namespace {
@@ -37,21 +38,31 @@ CardList CardList::LoadText(std::string_view text, std::string_view sourceName) 
         Card card;
         foundation::LanguageDirectory part;
         int64_t id = -1;
-        const bool ok = entry.is_object() && entry.contains("id") && json::TryGet(entry["id"], id) &&
-                        id == static_cast<int64_t>(i) && entry.contains("name") &&
-                        ReadTriple(entry["name"], card.cardName) && entry.contains("part") &&
-                        ReadTriple(entry["part"], part) && entry.contains("maxAmount") &&
-                        json::TryGet(entry["maxAmount"], card.maxAmount) && card.maxAmount >= 0 &&
-                        entry.contains("icon") && json::TryGet(entry["icon"], card.icon);
+        bool ok = entry.is_object() && entry.contains("id") && json::TryGet(entry["id"], id) &&
+                  id == static_cast<int64_t>(i) && entry.contains("name") &&
+                  ReadTriple(entry["name"], card.cardName) && entry.contains("part") && ReadTriple(entry["part"], part) &&
+                  entry.contains("maxAmount") && json::TryGet(entry["maxAmount"], card.maxAmount) && card.maxAmount >= 0 &&
+                  entry.contains("icon") && json::TryGet(entry["icon"], card.icon);
+        std::vector<ModelPart> picture;
+        if (ok && entry.contains("picture")) {
+            ok = entry["picture"].is_array();
+            try {
+                for (size_t k = 0; ok && k < entry["picture"].size(); ++k)
+                    picture.push_back(data::ReadModelPart(entry["picture"][k], "picture[" + std::to_string(k) + "]"));
+            } catch (const data::DataError&) {
+                ok = false;
+            }
+        }
         if (!ok) {
             engine::Log::Error("Card list " + std::string(sourceName) + ": entry " + std::to_string(i) +
                                " is broken (its id must be " + std::to_string(i) +
-                               " and its maxAmount a whole number of 0 or more); the list ends before it");
+                               ", its maxAmount a whole number of 0 or more, its picture parts of known shapes); the list ends before it");
             break;
         }
         card.id = static_cast<int>(i);
         list.cards.push_back(std::move(card));
         list.partNames.push_back(std::move(part));
+        list.pictures.push_back(std::move(picture));
     }
     return list;
 }
@@ -68,7 +79,7 @@ CardList CardList::Load(const std::filesystem::path& file) {
 }
 
 CardList CardList::LoadDefault() {
-    return Load(foundation::TextCatalog::DefaultDataDirectory() / "cards" / "cards.json");
+    return Load(foundation::TextCatalog::DefaultDataDirectory() / "hub" / "cards.json");
 }
 
 }  // namespace hub

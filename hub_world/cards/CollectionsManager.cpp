@@ -1,7 +1,13 @@
 #include "hub_world/cards/CollectionsManager.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/controls/UiPoints.h"
 #include "foundation/kit/NotificationManager.h"
 #include "foundation/save/YG2.h"
 #include "foundation/targets/AdBreakTargets.h"
@@ -70,6 +76,37 @@ void CollectionsManager::SpawnCoins(int amount, int id) {
     if (amount <= 0) return;
     foundation::NotificationManager::SetNotification(NoticeHeader(services::FacadeLanguageCode()) + part, icon,
                                                      foundation::MessageType::Default);
+
+    const engine::RectTransform* goal = targetPositionItem.Get();
+    if (index >= prefabs.size() || !prefabs[index] || !spawnArea || !goal) return;
+    const engine::Vector3 target = goal->transform()->GetPosition();
+    SpawnIcon(id, target);
+    engine::Ref<CollectionsManager> self = this;
+    for (int i = 1; i < amount; ++i)
+        engine::Tween::DelayedCall(spawnDelay * float(i), [self, id, target] {
+            if (CollectionsManager* manager = self.Get()) manager->SpawnIcon(id, target);
+        });
+}
+
+void CollectionsManager::SpawnIcon(int id, engine::Vector3 target) {
+    engine::RectTransform* area = spawnArea.Get();
+    const size_t index = static_cast<size_t>(id);
+    if (!area || index >= prefabs.size() || !prefabs[index]) return;
+    engine::GameObject* icon = world().Instantiate(prefabs[index], area->transform());
+    if (!icon) return;
+    engine::RectTransform* rect = icon->GetComponent<engine::RectTransform>();
+    if (!rect) rect = icon->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(foundation::AnchoredPositionAt(*rect, GetRandomPositionInRect(*area)));
+    AnimateCoin(*rect, target);
+}
+
+void CollectionsManager::AnimateCoin(engine::RectTransform& icon, engine::Vector3 target) {
+    const engine::Canvas* c = canvas.Get();
+    foundation::FlyIcon(icon, target, c ? c->worldCamera.Get() : nullptr, {moveDuration, pullBackDistance, pullBackDuration});
+}
+
+engine::Vector2 CollectionsManager::GetRandomPositionInRect(const engine::RectTransform& rect) {
+    return foundation::RandomPointInRect(rect.rect());
 }
 
 }  // namespace hub

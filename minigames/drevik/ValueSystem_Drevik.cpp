@@ -5,12 +5,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "foundation/controls/IconFlight.h"
 #include "foundation/controls/UiPoints.h"
 #include "foundation/kit/Notices.h"
 #include "foundation/save/YG2.h"
@@ -121,37 +120,11 @@ void ValueSystem_Drevik::SpawnIcon(const engine::Prefab& prefab, engine::Ref<eng
     engine::RectTransform* rect = icon->GetComponent<engine::RectTransform>();
     if (!rect) rect = icon->AddComponent<engine::RectTransform>();
 
-    engine::Random& random = engine::Random::Shared();
-    engine::Rect box = area->rect();
-    engine::Vector2 start{random.Range(box.x, box.x + box.width), random.Range(box.y, box.y + box.height)};
+    engine::Vector2 start = foundation::RandomPointInRect(area->rect());
     rect->SetAnchoredPosition(foundation::AnchoredPositionAt(*rect, start));
-
     const engine::Canvas* c = canvas.Get();
-    const engine::Camera* camera = c ? c->worldCamera.Get() : nullptr;
-    engine::Vector2 iconScreen = engine::RectTransformUtility::WorldToScreenPoint(camera, rect->transform()->GetPosition());
-    engine::Vector2 targetScreen = engine::RectTransformUtility::WorldToScreenPoint(camera, goal->transform()->GetPosition());
-    engine::Vector2 pullBackLocal = start;
-    engine::Vector2 targetLocal = start;
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, iconScreen - engine::Vector2{0, pullBackDistance},
-                                                                     camera, pullBackLocal);
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, targetScreen, camera, targetLocal);
-
-    engine::Ref<engine::RectTransform> iconRect = rect;
-    auto get = [iconRect] { return iconRect ? iconRect->anchoredPosition() : engine::Vector2{0, 0}; };
-    auto set = [iconRect](const engine::Vector2& p) {
-        if (iconRect) iconRect->SetAnchoredPosition(p);
-    };
-    engine::Ref<engine::GameObject> iconObject = icon;
-    engine::Tween::NewSequence()
-        .Append(engine::Tween::To(get, set, foundation::AnchoredPositionAt(*rect, pullBackLocal), pullBackDuration, rect)
-                    .SetEase(engine::Ease::OutBack))
-        .Append(engine::Tween::To(get, set, foundation::AnchoredPositionAt(*rect, targetLocal), moveDuration, rect)
-                    .SetEase(engine::Ease::InOutQuad))
-        .SetUpdate(true)
-        .SetTarget(rect)
-        .OnComplete([iconObject] {
-            if (engine::GameObject* go = iconObject.Get()) go->world().Destroy(go);
-        });
+    foundation::FlyIcon(*rect, goal->transform()->GetPosition(), c ? c->worldCamera.Get() : nullptr,
+                        {moveDuration, pullBackDistance, pullBackDuration});
 }
 
 }  // namespace minigames

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/DamageNumberSpawner.h"
 #include "foundation/pickups/Coin.h"
 #include "foundation/targets/RewardTargets.h"
 #include "hub_character/Neighbours.h"
@@ -65,6 +66,8 @@ public:
     float timerLive = 0;
     // Arms the bots at the round's start (their weapons by the difficulty); set by the scene.
     std::function<void(KillerCore&)> armBots;
+    // The floating damage numbers over hurt mobs; set by the scene.
+    engine::Ref<engine::DamageNumberSpawner> damagePopup;
 
     // "mm:ss" of the whole seconds of `time` (90 gives 01:30, 59.9 gives 00:59).
     static std::string FormatTime(float time);
@@ -75,6 +78,7 @@ public:
 
     void Win();
     void Defeat() override;
+    engine::DamageNumberSpawner* DamagePopup() const override { return damagePopup.Get(); }
     void GoToHome();
     void RefreshBoard();
     bool roundRunning() const { return bool(roundTimer_); }

@@ -4,6 +4,7 @@
 #include "engine/audio/ClipGenerator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/DamageNumberSpawner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,7 @@ constexpr float kBarWidth = 150;   // canvas units
 constexpr float kBarHeight = 18;
 constexpr float kIconSize = 44;
 constexpr const char* kFireSprite = "fire";
+constexpr float kDamageNumberHeight = 1.8f;  // metres over the hurt character's feet
 const Color kBarFill{0.85f, 0.15f, 0.15f, 1};
 const Color kBarBack{0.1f, 0.1f, 0.1f, 0.8f};
 
@@ -103,6 +105,19 @@ void AddHealthBar(hub::Health* health, float height) {
     health->_hitClips = {engine::ClipGenerator::Chirp("Hurt1", 520, 260, 0.15f, 0.3f),
                          engine::ClipGenerator::Chirp("Hurt2", 460, 200, 0.18f, 0.3f)};
     world.EndBuild();
+}
+
+engine::DamageNumberSpawner* BuildDamagePopup(engine::World& world) {
+    world.BeginBuild();
+    auto* popup = world.CreateGameObject("DamagePopup")->AddComponent<engine::DamageNumberSpawner>();
+    popup->lifetimeSeconds = 0.9f;
+    popup->riseMetres = 1.2f;
+    popup->size = 0.5f;
+    popup->fadeShare = 0.4f;
+    popup->spreadMetres = 0.3f;
+    popup->offset = {0, kDamageNumberHeight, 0};
+    world.EndBuild();
+    return popup;
 }
 
 }  // namespace scenes::prefabs

@@ -38,6 +38,7 @@
 #include "hub_character/vehicles/PogoStickController.h"
 #include "hub_character/vehicles/TorzanSlide.h"
 #include "hub_character/weapons/Combat.h"
+#include "hub_character/weapons/SetDamage.h"
 #include "hub_character/weapons/WeaponCatalog.h"
 #include "scenes/prefabs/CharacterFigurePrefab.h"
 #include "scenes/prefabs/HubClothes.h"
@@ -121,7 +122,8 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddState("Pushed", 1, true);
     c->AddState("Torzan", 1, true);
     c->AddState("Glide", 1, true);
-    c->AddState("Attack", 0.4f);
+    // The blow lands 0.15 s into the swing (the hit sound).
+    c->AddState("Attack", 0.4f).AddEvent(0.15f / 0.4f, hub::SetDamage::kHitEvent);
     c->AddTransition("Idle", "Walk").When("isWalking");
     c->AddTransition("Idle", "Run").When("isRunning");
     c->AddTransition("Walk", "Idle").When("isWalking", engine::AnimatorConditionMode::IfNot);
@@ -171,6 +173,7 @@ hub::Player* AddCharacter(GameObject* root, bool real) {
     health->_audioSource = root->GetComponent<engine::AudioSource>();
     player->health = health;
     AddHealthBar(health, kHealthBarHeight);
+    root->AddComponent<hub::SetDamage>()->_hitWish = engine::ClipGenerator::Chirp("HitWish", 180, 90, 0.1f, 0.35f);
     return player;
 }
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipGenerator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
@@ -12,6 +15,7 @@
 #include "hub_character/Player.h"
 #include "hub_character/PlayerController.h"
 #include "hub_character/weapons/Combat.h"
+#include "hub_character/weapons/SetDamage.h"
 #include "hub_character/weapons/Weapon.h"
 #include "hub_character/weapons/WeaponManager.h"
 #include "scenes/prefabs/HubControls.h"
@@ -173,6 +177,27 @@ TEST_F(CombatTest, OnlyDefaultLeavesTheReloadsStopped) {
     combat->FirstAttack();
     tw.Step(0.3f);
     EXPECT_FLOAT_EQ(BotLoss(), 10);
+}
+
+TEST_F(CombatTest, TheBlowsHitSoundPlaysWhenTheSwingLandsAndLeavesTheSourcesPitch) {
+    BuildFight();
+    combat->_audioSource = nullptr;  // the swing's own sound, and the bot's hurt sounds, kept quiet
+    botHealth->_hitClips.clear();
+    auto* blow = rig.root->GetComponent<hub::SetDamage>();
+    ASSERT_NE(blow, nullptr);
+    blow->_hitWish = ClipGenerator::Tone("LongBlow", 300, 2);
+    auto* source = rig.root->GetComponent<AudioSource>();
+    Mixer& mixer = tw->GetSystem<AudioSystem>().mixer();
+    const int quiet = mixer.ActiveVoiceCount();
+    combat->FirstAttack();
+    tw.Step(0.1f);
+    EXPECT_EQ(mixer.ActiveVoiceCount(), quiet) << "the blow has not landed yet";
+    tw.Step(0.1f);
+    EXPECT_EQ(mixer.ActiveVoiceCount(), quiet + 1);
+    EXPECT_FLOAT_EQ(source->pitch(), 1) << "the blow's pitch is its own";
+    combat->SecondAttack();  // the swing starts again once the first has played out
+    tw.Step(0.5f);
+    EXPECT_EQ(mixer.ActiveVoiceCount(), quiet + 2) << "every blow";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/DamageNumberSpawner.h"
+#include "engine/render/TextMesh3D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -13,6 +15,7 @@
 #include "hub_character/Health.h"
 #include "hub_character/Neighbours.h"
 #include "hub_character/Player.h"
+#include "scenes/prefabs/HubHealthBar.h"
 #include "tests/hub_character/HubCharacterFixture.h"
 
 using namespace engine;
@@ -22,7 +25,16 @@ namespace {
 class FakeKillerRound : public Behaviour, public hub::IKillerRound {
 public:
     int defeats = 0;
+    Ref<DamageNumberSpawner> popup;
     void Defeat() override { ++defeats; }
+    DamageNumberSpawner* DamagePopup() const override { return popup.Get(); }
+};
+
+class FakeMob : public Behaviour, public hub::IEnemy {
+public:
+    std::vector<float> hurts;
+    void HurtDamage(float damage) override { hurts.push_back(damage); }
+    void Death(hub::Player*) override {}
 };
 
 // The real player with a health bar, a fire icon and flames, a bot that attacks it, and a
@@ -165,4 +177,42 @@ TEST_F(HealthTest, AKillerModeRealPlayerAlreadyDefeatedTakesNoSecondDeath) {
     EXPECT_EQ(round->defeats, 1);
     EXPECT_FALSE(DeathTriggered());
     EXPECT_EQ(health->currentHealth, 100);
+}
+
+TEST_F(HealthTest, AHurtMobShowsItsDamageOnlyWhereTheKillerRoundHasThePopup) {
+    BuildWorld();
+    tw->BeginBuild();
+    GameObject* mobObject = tw->CreateGameObject("Mob");
+    mobObject->transform()->SetPosition({4, 0, -2});
+    auto* mob = mobObject->AddComponent<FakeMob>();
+    auto* mobEntity = mobObject->AddComponent<hub::Entity>();
+    mobEntity->enemy = mob;
+    auto* mobHealth = mobObject->AddComponent<hub::Health>();
+    mobHealth->entity = mobEntity;
+    mobHealth->_enemy = mob;
+    tw->EndBuild();
+    tw.Frames(1);
+    auto numbers = [&] { return tw->FindObjectsOfType<DamageNumber>(); };
+
+    mobHealth->HurtDamage(12, rig.player);
+    EXPECT_TRUE(numbers().empty()) << "no killer round here";
+    tw->BeginBuild();
+    auto* round = tw->CreateGameObject("Round")->AddComponent<FakeKillerRound>();
+    tw->EndBuild();
+    mobHealth->HurtDamage(12, rig.player);
+    EXPECT_TRUE(numbers().empty()) << "a round without the popup";
+    EXPECT_EQ(mob->hurts, (std::vector<float>{12, 12}));
+
+    round->popup = scenes::prefabs::BuildDamagePopup(tw.world());
+    mobHealth->HurtDamage(7.5f, rig.player);
+    health->HurtDamage(20, attacker);  // a character, not a mob: no number
+    ASSERT_EQ(numbers().size(), 1u);
+    DamageNumber* number = numbers().front();
+    EXPECT_EQ(number->text.Get()->text(), "7.5");
+    const Vector3 at = number->transform()->GetPosition();
+    EXPECT_NEAR(at.x, 4, 0.5f);
+    EXPECT_NEAR(at.z, -2, 0.5f);
+    EXPECT_GT(at.y, 1) << "over the mob's head";
+    tw.Step(1.0f);
+    EXPECT_TRUE(numbers().empty()) << "gone within a second";
 }

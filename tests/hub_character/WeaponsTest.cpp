@@ -99,6 +99,12 @@ TEST_F(WeaponsTest, LoadingEquipsTheLastSavedWeaponInItsSlotOrder) {
     EXPECT_EQ(combat->currentWeapon->weaponId, 1);
     EXPECT_EQ(YG::YG2::saves.weaponInventory.currentWeaponData, combat->weaponInventory.back());
     EXPECT_TRUE(state().isCombat);
+    // The hand holds the current weapon's model alone.
+    tw.Frames(1);
+    Transform* hands = combat->_handsPoint.Get();
+    ASSERT_EQ(hands->childCount(), 1);
+    const GameObject* model = hands->GetChild(0)->gameObject();
+    EXPECT_EQ(model->name, "WeaponModel1");
     // The inventory holds the save's own records: a level change reaches the save.
     combat->currentWeapon->currentLvl = 3;
     EXPECT_EQ(YG::YG2::saves.weaponInventory.weapons.back()->currentLvl, 3);

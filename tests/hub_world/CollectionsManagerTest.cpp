@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/YG2.h"
 #include "foundation/save/YGInsides.h"
@@ -57,6 +60,27 @@ protected:
     }
     static std::string Count(const engine::Ref<CollectionView>& view) { return view.Get()->amount.Get()->text(); }
 
+    // A screen canvas with the spawn area in its middle and the target in its top-left corner, and
+    // an icon template per card.
+    engine::RectTransform* AddFlights(CollectionsManager* manager) {
+        engine::GameObject* canvasObject = tw->CreateGameObject("Canvas");
+        canvasObject->AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
+        manager->canvas = canvasObject->AddComponent<engine::Canvas>();
+        auto* area = tw->CreateGameObject("SpawnArea", canvasObject->transform())->AddComponent<engine::RectTransform>();
+        area->SetSizeDelta({200, 100});
+        auto* target = tw->CreateGameObject("Target", canvasObject->transform())->AddComponent<engine::RectTransform>();
+        target->SetAnchoredPosition({-560, 300});
+        manager->spawnArea = area;
+        manager->targetPositionItem = target;
+        manager->prefabs.assign(manager->cards.size(), [](engine::World& w) {
+            engine::GameObject* icon = w.CreateGameObject("CardIcon");
+            icon->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
+            return icon;
+        });
+        tw.Frames(1);
+        return area;
+    }
+
     testing_support::TestWorld tw;
 };
 
@@ -68,6 +92,7 @@ TEST_F(CollectionsTest, TheGameCardListMatchesTheSavedCounts) {
         EXPECT_EQ(list.cards[i].id, int(i));
         EXPECT_GT(list.cards[i].maxAmount, 0);
         EXPECT_FALSE(list.cards[i].cardName.ru.empty() || list.cards[i].cardName.tr.empty());
+        EXPECT_FALSE(list.pictures[i].empty()) << "card " << i << " has nothing to paint its icon from";
     }
     EXPECT_EQ(tw.log().Count(LogLevel::Error), 0) << tw.log().Dump();
 }
@@ -93,6 +118,40 @@ TEST_F(CollectionsTest, DayFourGrantsCardThreeThreeTimesWithANoticeEach) {
     EXPECT_EQ(YG2::saves.playerData.cards[3], 3);
     EXPECT_EQ(Count(manager->collectionsInventory[3]), "3/6");
     EXPECT_EQ(tw.log().Count(LogLevel::Info, "Have you received the item: Umbrella handle"), 3) << tw.log().Dump();
+}
+
+TEST_F(CollectionsTest, EachGrantFliesAnIconThatArrivesWhileTheGameIsPaused) {
+    CollectionsManager* manager = Collection();
+    engine::RectTransform* area = AddFlights(manager);
+    tw->SetTimeScale(0);
+    for (int i = 0; i < 3; ++i) services::GrantCard(tw.world(), 3);
+    ASSERT_EQ(area->transform()->childCount(), 3);
+    auto* icon = area->transform()->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Vector2 start = icon->anchoredPosition();
+    EXPECT_LE(std::abs(start.x), 100.0f);  // a point of the 200 x 100 area
+    EXPECT_LE(std::abs(start.y), 50.0f);
+
+    tw.Step(0.3f);  // the hop straight down
+    EXPECT_NEAR(icon->anchoredPosition().x, start.x, 0.5f);
+    EXPECT_LT(icon->anchoredPosition().y, start.y - 40);
+    tw.Step(0.8f);  // on the way to the target, up and to the left
+    EXPECT_LT(icon->anchoredPosition().x, start.x - 200);
+    EXPECT_EQ(area->transform()->childCount(), 3);
+    tw.Step(0.3f);  // 1.3 s of flight: arrived and gone
+    EXPECT_EQ(area->transform()->childCount(), 0);
+}
+
+TEST_F(CollectionsTest, SeveralIconsOfOneGrantComeAFifthOfASecondApart) {
+    CollectionsManager* manager = Collection();
+    engine::RectTransform* area = AddFlights(manager);
+    tw->SetTimeScale(0);
+    manager->SpawnCoins(3, 1);
+    EXPECT_EQ(area->transform()->childCount(), 1);
+    tw.Step(0.25f);
+    EXPECT_EQ(area->transform()->childCount(), 2);
+    tw.Step(0.2f);
+    EXPECT_EQ(area->transform()->childCount(), 3);
+    EXPECT_EQ(tw.log().Count(LogLevel::Info, "Have you received the item: Racer's handlebar"), 1);
 }
 
 TEST_F(CollectionsTest, TheNoticeHeaderFollowsTheFacadeLanguage) {
@@ -183,6 +242,9 @@ TEST_F(CollectionsTest, ABrokenCardListEndsBeforeTheBrokenEntry) {
     EXPECT_EQ(hub::CardList::LoadText(json, "test").cards.size(), 1u);
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "entry 1 is broken"));
     EXPECT_TRUE(hub::CardList::LoadText("{not json", "test").cards.empty());
+    const char* badPicture = R"([{"id": 0, "name": {"ru": "a", "en": "a", "tr": "a"}, "part": {"ru": "p", "en": "p", "tr": "p"},
+                                  "maxAmount": 3, "icon": "i", "picture": [{"shape": "Teapot"}]}])";
+    EXPECT_TRUE(hub::CardList::LoadText(badPicture, "test").cards.empty());
     EXPECT_TRUE(hub::CardList::Load("/nonexistent/cards.json").cards.empty());
 }
 

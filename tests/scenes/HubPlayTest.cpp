@@ -14,6 +14,7 @@
 #include "hub_character/Player.h"
 #include "hub_character/PlayerState.h"
 #include "hub_character/bots/NPC.h"
+#include "hub_world/chatter/BotInteractionManager.h"
 #include "hub_world/decor/BananaCheck.h"
 #include "hub_world/play/BallEntity.h"
 #include "hub_world/training/Training.h"
@@ -83,7 +84,11 @@ TEST_F(HubPlayTest, ABotDancesOnTheDanceFloorAndTheChatterShowsByAWanderingBot) 
     Teleport(bot->transform()->GetPosition() + Vector3{1.5f, 0, 0});
     EXPECT_TRUE(fun->activeInHierarchy());
     ASSERT_TRUE(fun->GetComponent<engine::Button>()->Press());
-    EXPECT_TRUE(bot->isMethodCooldown);
+    // The chatter talks to the first bot it finds in reach: another wanderer may have come as near.
+    const auto* chatter = player->gameObject()->GetComponent<hub::BotInteractionManager>();
+    ASSERT_NE(chatter, nullptr);
+    ASSERT_NE(chatter->currentNPC.Get(), nullptr);
+    EXPECT_TRUE(chatter->currentNPC.Get()->isMethodCooldown);
 }
 
 TEST_F(HubPlayTest, ANewPlayerSeesTheTrainingLineAndTheShootersCoinAndNoCrates) {
