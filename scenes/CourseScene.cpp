@@ -136,6 +136,7 @@ CourseScreen BuildCourseScreen(engine::World& world, const HubSceneKit& kit, con
         if (foundation::UISound* sound = foundation::UISound::manager.Get()) sound->PlayClick(true);
         if (services::RewardedAdSet* r = request.Get()) r->SetRewarded(kRewardId);
     });
+    frame.page->gameObject()->SetActive(false);  // opened by the finish
     return s;
 }
 

@@ -6,13 +6,16 @@
 // and the wallet's rows show the coin, the diamond and the cup beside their numbers.
 // With --competition (a 1280 x 720 shot of the steal competition) it checks that the race's
 // countdown, its top three and the unlock track's next creature are on screen.
+// With --course (a 1280 x 720 shot of a vehicle course at 2 s) the ground is the course's grey track
+// over the water instead of grass, and it checks the run timer "00:00" and the progress text at the
+// top, the checkpoints' red flags ahead and the rider on the bicycle in the middle.
 // With --upgrade-preview (a 1280 x 720 shot of the killer lobby's upgrade screen, a weapon
 // selected) the ground check gives way to the screen's weapon picture: the selected weapon, drawn
 // by its own camera, shows in the picture's box over the panel. With --disguise HUE (degrees, a
 // 1280 x 720 shot of a hide-and-seek hider on the sand of a hiding area, in place of the ground
 // check) the player in the middle of the screen is a prop of that hue.
-// Usage: screenshot_check [--zumbrel | --competition | --upgrade-preview | --disguise HUE] FILE.png;
-// exit 0 when all hold.
+// Usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --disguise HUE]
+// FILE.png; exit 0 when all hold.
 #include <stb_image.h>
 
 #include <algorithm>
@@ -83,10 +86,13 @@ int Count(const auto& at, int x0, int y0, int x1, int y1, auto test) {
 int main(int argc, char** argv) {
     bool zumbrel = argc == 3 && std::strcmp(argv[1], "--zumbrel") == 0;
     bool competition = argc == 3 && std::strcmp(argv[1], "--competition") == 0;
+    bool course = argc == 3 && std::strcmp(argv[1], "--course") == 0;
     bool preview = argc == 3 && std::strcmp(argv[1], "--upgrade-preview") == 0;
     int disguiseHue = argc == 4 && std::strcmp(argv[1], "--disguise") == 0 ? std::atoi(argv[2]) : -1;
-    if (argc != 2 && !zumbrel && !competition && !preview && disguiseHue < 0) {
-        std::fprintf(stderr, "usage: screenshot_check [--zumbrel | --competition | --upgrade-preview | --disguise HUE] FILE.png\n");
+    if (argc != 2 && !zumbrel && !competition && !course && !preview && disguiseHue < 0) {
+        std::fprintf(stderr,
+                     "usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --disguise HUE] "
+                     "FILE.png\n");
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -113,7 +119,8 @@ int main(int argc, char** argv) {
     for (int y = h / 2; y < h; ++y)
         for (int x = 0; x < w; ++x, ++lower) {
             const unsigned char* p = at(x, y);
-            if (p[1] > p[0] + 20 && p[1] > p[2] + 20) ++ground;
+            const bool grey = std::abs(p[0] - p[1]) < 20 && std::abs(p[1] - p[2]) < 20 && p[0] > 150;
+            if (course ? grey : p[1] > p[0] + 20 && p[1] > p[2] + 20) ++ground;
         }
     // The upgrade screen covers the ground; a hider stands on the sand of a hiding area.
     if (ground * 3 < lower && !preview && disguiseHue < 0) {
@@ -146,6 +153,29 @@ int main(int argc, char** argv) {
     } else if (competition) {
         std::fprintf(stderr, "screenshot_check: the competition checks need a 1280x720 shot, not %dx%d\n", w, h);
         ok = false;
+    }
+    if (course && (w != 1280 || h != 720)) {
+        std::fprintf(stderr, "screenshot_check: the course checks need a 1280x720 shot, not %dx%d\n", w, h);
+        ok = false;
+    } else if (course) {
+        // The timer and the progress text in light letters at the top centre; a red flag ahead;
+        // the rider's coloured clothes and the bicycle's dark wheel in the middle.
+        auto light = [](Pixel p) { return p.r > 220 && p.g > 220 && p.b > 220; };
+        auto red = [](Pixel p) { return p.r > 150 && p.g < 70 && p.b < 70; };
+        auto dark = [](Pixel p) { return p.r < 50 && p.g < 50 && p.b < 50; };
+        int timer = Count(at, 560, 20, 720, 68, light), progress = Count(at, 540, 134, 740, 162, light),
+            flags = Count(at, 0, 150, 1280, 360, red), rider = HueBuckets(at, 560, 320, 720, 520, 150, false),
+            wheel = Count(at, 590, 440, 690, 560, dark);
+        if (timer < 150 || progress < 60 || flags < 40 || rider < 2 || wheel < 200) {
+            std::fprintf(stderr,
+                         "screenshot_check: the course is not on screen (timer %d, progress %d, flags %d, rider hues %d, "
+                         "wheel %d pixels)\n",
+                         timer, progress, flags, rider, wheel);
+            ok = false;
+        } else {
+            std::printf("screenshot_check: timer %d, progress %d, flags %d, rider hues %d, wheel %d\n", timer, progress,
+                        flags, rider, wheel);
+        }
     }
     if ((preview || disguiseHue >= 0) && (w != 1280 || h != 720)) {
         std::fprintf(stderr, "screenshot_check: the upgrade and disguise checks need a 1280x720 shot, not %dx%d\n", w, h);

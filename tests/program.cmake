@@ -43,6 +43,8 @@ if(XVFB_RUN)
   add_screenshot_test(ScreenshotCompetition 2.5 22 2 --competition ${CMAKE_SOURCE_DIR}/tests/scenes/input/competition_screenshot.input)
   # The hub character on the bicycle, turning, with the captioned touch layout.
   add_screenshot_test(HubBicycleScreenshot 3.2 2 "" "" ${CMAKE_SOURCE_DIR}/tests/hub_character/e2e/bicycle_screenshot.input)
+  # The bicycle course at 2 s: the track, the flags ahead, "00:00", "Progress 0%" and the rider.
+  add_screenshot_test(CourseScreenshot 2 5 5 --course ${CMAKE_SOURCE_DIR}/tests/scenes/input/hide_developer_window.input)
   # scripts/screenshots writes one PNG per build index asked for.
   add_test(NAME program.ScreenshotsScript
            COMMAND ${CMAKE_COMMAND} -E env SCENES=1\ 15 ZUMBREL=$<TARGET_FILE:zumbrel>

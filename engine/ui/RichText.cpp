@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "engine/ui/SpriteRegistry.h"
@@ -145,7 +146,8 @@ bool ParseFloat(std::string_view s, float& out) {
     if (s.empty()) return false;
     if (s[0] == '+') s.remove_prefix(1);
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && end == s.data() + s.size();
+    // "inf" and "nan" are numbers to from_chars, not sizes or widths a text can be drawn at.
+    return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(out);
 }
 
 bool ParseInt(std::string_view s, int& out) {
@@ -389,6 +391,7 @@ private:
             bool relative = !v.empty() && (v[0] == '+' || v[0] == '-');
             size = relative ? base_.size + number : number;
         }
+        if (!std::isfinite(size)) return false;  // "1e38%" of the base size
         sizes_.push_back(std::max(0.0f, size));
         return true;
     }

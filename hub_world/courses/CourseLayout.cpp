@@ -140,7 +140,9 @@ struct Footprint {
     float minX, maxX, minZ, maxZ, top, low;
 };
 
-Footprint FootprintOf(const CoursePiece& p) {
+// `atSpeed`: the pogo stick and the bicycle cross a moving landing without stopping on it, so only
+// the stretch of the route it covers at every stand (the overlap of its stands along z) counts.
+Footprint FootprintOf(const CoursePiece& p, bool atSpeed) {
     std::vector<engine::Vector3> centres{p.at};
     if (p.kind == PieceKind::Lift || p.kind == PieceKind::Slider) centres.push_back(p.to);
     if (p.kind == PieceKind::Waypoints) centres = p.points;
@@ -151,6 +153,7 @@ Footprint FootprintOf(const CoursePiece& p) {
         const float rad = glm::radians(std::fabs(p.tilt));
         half.y = 0.5f * (p.size.z * std::sin(rad) + p.size.y * std::cos(rad));
     }
+    float alwaysMinZ = -INFINITY, alwaysMaxZ = INFINITY;
     for (const engine::Vector3& c : centres) {
         f.minX = std::min(f.minX, c.x - half.x);
         f.maxX = std::max(f.maxX, c.x + half.x);
@@ -158,6 +161,15 @@ Footprint FootprintOf(const CoursePiece& p) {
         f.maxZ = std::max(f.maxZ, c.z + half.z);
         f.top = std::max(f.top, c.y + half.y);
         f.low = std::min(f.low, c.y + half.y);
+        alwaysMinZ = std::max(alwaysMinZ, c.z - half.z);
+        alwaysMaxZ = std::min(alwaysMaxZ, c.z + half.z);
+    }
+    if (atSpeed && centres.size() > 1) {
+        // A travel along the route longer than the platform leaves no stretch always covered: the
+        // platform counts as a point in the middle of its travel, so the gaps on both sides grow.
+        if (alwaysMinZ > alwaysMaxZ) alwaysMinZ = alwaysMaxZ = 0.5f * (alwaysMinZ + alwaysMaxZ);
+        f.minZ = alwaysMinZ;
+        f.maxZ = alwaysMaxZ;
     }
     return f;
 }
@@ -247,16 +259,17 @@ std::vector<std::string> CheckCourseReach(const CourseLayout& layout) {
                         : layout.vehicle == CourseVehicleKind::Bicycle   ? "bicycle"
                                                                          : "umbrella";
     std::vector<std::string> problems;
+    const bool atSpeed = layout.vehicle != CourseVehicleKind::Umbrella;
     std::vector<size_t> reached;  // the surfaces before this one, any of which may be the take-off
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
         const CoursePiece& piece = layout.pieces[i];
         if (!IsSurface(piece.kind)) continue;
-        const Footprint b = FootprintOf(piece);
+        const Footprint b = FootprintOf(piece, atSpeed);
         bool reachable = reached.empty();
         float nearest = INFINITY, nearestRise = 0;
         size_t from = 0;
         for (size_t j : reached) {
-            const Footprint a = FootprintOf(layout.pieces[j]);
+            const Footprint a = FootprintOf(layout.pieces[j], atSpeed);
             const float gx = std::max({0.0f, b.minX - a.maxX, a.minX - b.maxX});
             const float gz = std::max({0.0f, b.minZ - a.maxZ, a.minZ - b.maxZ});
             const float gap = std::sqrt(gx * gx + gz * gz);

@@ -20,10 +20,12 @@ bool ReadTriple(const engine::json::Json& value, foundation::LanguageDirectory& 
 }
 
 bool ReadPosition(const engine::json::Json& value, engine::Vector3& out) {
+    // Numbers beyond the float range are refused, not read as infinity.
+    float xyz[3];
     if (!value.is_array() || value.size() != 3) return false;
     for (size_t i = 0; i < 3; ++i)
-        if (!value[i].is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+        if (!engine::json::TryGet(value[i], xyz[i])) return false;
+    out = {xyz[0], xyz[1], xyz[2]};
     return true;
 }
 
@@ -40,14 +42,14 @@ MemeList FromJson(const engine::json::Json& root, std::string_view sourceName) {
     for (size_t i = 0; i < memes.size(); ++i) {
         const auto& entry = memes[i];
         MemeEntry meme;
-        bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() && entry.contains("name") &&
+        bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
+                  engine::json::TryGet(entry["id"], meme.id) && entry.contains("name") &&
                   entry["name"].is_string() && entry.contains("position") && ReadPosition(entry["position"], meme.position);
         if (!ok) {
             engine::Log::Error(fmt::format("Meme list {}: entry {} is broken (id, name and position are needed); left out",
                                            sourceName, i));
             continue;
         }
-        meme.id = entry["id"].get<int>();
         meme.name = entry["name"].get<std::string>();
         meme.isActive = engine::json::ReadBool(entry, "isActive", false);
         if (std::any_of(list.memes.begin(), list.memes.end(), [&](const MemeEntry& m) { return m.id == meme.id; })) {

@@ -21,14 +21,15 @@ ColorList FromJson(const std::optional<engine::json::Json>& root, std::string_vi
         bool ok = entry.is_object() && entry.contains("id") && entry["id"].is_number_integer() &&
                   entry["id"].get<long long>() == static_cast<long long>(i) && entry.contains("rgba") &&
                   entry["rgba"].is_array() && entry["rgba"].size() == 4;
-        for (size_t k = 0; ok && k < 4; ++k) ok = entry["rgba"][k].is_number();
+        // Numbers beyond the float range are refused, not read as infinity.
+        float rgba[4];
+        for (size_t k = 0; ok && k < 4; ++k) ok = engine::json::TryGet(entry["rgba"][k], rgba[k]);
         if (!ok) {
             engine::Log::Error(fmt::format("Colour list {}: entry {} is broken or its id is not {}; the list ends before it",
                                            sourceName, i, i));
             break;
         }
-        const auto& c = entry["rgba"];
-        list.colors.push_back({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
+        list.colors.push_back({rgba[0], rgba[1], rgba[2], rgba[3]});
     }
     return list;
 }

@@ -25,7 +25,9 @@ std::vector<Sticker> FromJson(const std::optional<engine::json::Json>& root, std
         bool ok = e.is_object() && e.contains("id") && e["id"].is_number_integer() && e["id"].get<long long>() == (long long)i &&
                   e.contains("image") && e["image"].is_string() && currency >= 0 && e.contains("color") && e["color"].is_array() &&
                   e["color"].size() == 4;
-        for (size_t k = 0; ok && k < 4; ++k) ok = e["color"][k].is_number();
+        // Numbers beyond the float range are refused, not read as infinity.
+        float rgba[4];
+        for (size_t k = 0; ok && k < 4; ++k) ok = engine::json::TryGet(e["color"][k], rgba[k]);
         if (!ok) {
             engine::Log::Error(fmt::format("Sticker list {}: entry {} is broken or its id is not {}; the list ends before it",
                                            sourceName, i, i));
@@ -36,8 +38,7 @@ std::vector<Sticker> FromJson(const std::optional<engine::json::Json>& root, std
         s.stickerImg = e["image"].get<std::string>();
         s.valueType = foundation::ValueType(currency);
         s.price = engine::json::ReadInt(e, "price", 0);
-        const auto& c = e["color"];
-        s.color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+        s.color = {rgba[0], rgba[1], rgba[2], rgba[3]};
         list.push_back(std::move(s));
     }
     return list;

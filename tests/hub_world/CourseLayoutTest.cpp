@@ -116,6 +116,33 @@ TEST(CourseLayoutTest, TheReachCheckFindsGapsBeyondTheVehicle) {
     EXPECT_EQ(withGap(hub::CourseVehicleKind::Pogo, 3.5f, 0), 0u);
 }
 
+// A slider between two floors, 4 m long, running `travel` metres along the route (or across it):
+// on foot one waits on it for the far end; the pogo stick and the bicycle cross it at speed, so
+// only the stretch it covers at every stand is a landing for them.
+TEST(CourseLayoutTest, AFastVehicleCrossesAMovingLandingOnlyWhereItAlwaysIs) {
+    auto withSlider = [](hub::CourseVehicleKind vehicle, engine::Vector3 travel) {
+        CourseLayout layout;
+        layout.file = "slider.json";
+        layout.vehicle = vehicle;
+        hub::CoursePiece a, slider, b;
+        a.at = {0, -0.5f, 0};
+        a.size = {6, 1, 10};
+        slider.kind = PieceKind::Slider;
+        slider.at = {0, -0.25f, 5.5f + 2};
+        slider.to = slider.at + travel;
+        slider.size = {6, 0.5f, 4};
+        b.at = {0, -0.5f, slider.to.z + 2.5f + 5};
+        b.size = {6, 1, 10};
+        layout.pieces = {a, slider, b};
+        return hub::CheckCourseReach(layout).size();
+    };
+    EXPECT_EQ(withSlider(hub::CourseVehicleKind::Umbrella, {0, 0, 4}), 0u);  // boarded near, left far
+    EXPECT_EQ(withSlider(hub::CourseVehicleKind::Bicycle, {0, 0, 4}), 2u);   // 4.5 m at either end
+    EXPECT_EQ(withSlider(hub::CourseVehicleKind::Pogo, {0, 0, 6}), 2u);      // no stretch always covered
+    EXPECT_EQ(withSlider(hub::CourseVehicleKind::Bicycle, {5, 0, 0}), 0u);   // across the lane: timed
+    EXPECT_EQ(withSlider(hub::CourseVehicleKind::Bicycle, {0, 0, 0.5f}), 0u);
+}
+
 TEST(CourseLayoutTest, EveryCourseOfTheGameReadsCleanAndStaysWithinReach) {
     const std::filesystem::path folder = std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path().parent_path() / "data" / "courses";
     const struct {

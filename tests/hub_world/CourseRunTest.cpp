@@ -1,6 +1,7 @@
 // The courses played end to end by the real program, each on a fresh record: the bicycle course from
 // the start scene's button to the finish, the rewarded ad and back to the hub, then a slower second
-// ride; the pogo course with Space held; the umbrella course gliding over its water.
+// ride; the pogo course with Space held; the umbrella course gliding over its water; and the second
+// and third levels of each vehicle from their own scenes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,6 +100,37 @@ TEST(CourseRunTest, TheUmbrellaCourseFinishesAfterTwoGlides) {
     EXPECT_NE(EventAt(dir, "EndUmbrellaMission"), std::string::npos);
     EXPECT_EQ(EventAt(dir, "StartUmbrellaMission1"), std::string::npos);
     EXPECT_EQ(Cards(record), 1);
+}
+
+// Each vehicle's second and third levels, started in their scenes and played to the finish: the
+// level's own flag is set, a time is posted to the vehicle's board and one card is granted.
+TEST(CourseRunTest, TheSecondAndThirdLevelsOfEachVehicleFinish) {
+    using Levels = std::array<bool, 3> YG::PlayerData::*;
+    const struct {
+        int scene, level, seconds;
+        const char* script;
+        Levels levels;
+        const char* board;
+    } runs[] = {
+        {8, 1, 22, "pogo_course_2.input", &YG::PlayerData::pogoLvls, "TopTimePogo1"},
+        {9, 2, 24, "pogo_course_3.input", &YG::PlayerData::pogoLvls, "TopTimePogo1"},
+        {10, 1, 24, "bicycle_course_2.input", &YG::PlayerData::bicycleLvls, "TopTimeBicycle1new"},
+        {11, 2, 26, "bicycle_course_3.input", &YG::PlayerData::bicycleLvls, "TopTimeBicycle1new"},
+        {13, 1, 26, "umbrella_course_2.input", &YG::PlayerData::umbrellaLvls, "TopTimeBicycle1new"},
+        {14, 2, 29, "umbrella_course_3.input", &YG::PlayerData::umbrellaLvls, "TopTimeBicycle1new"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.script);
+        TempFolder dir;
+        const ProgramRun run = RunCourse(dir, r.scene, r.seconds, r.script);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        const YG::SavesYG record = testing_support::StoredRecord(dir.path());
+        std::array<bool, 3> passed{};
+        passed[size_t(r.level)] = true;
+        EXPECT_EQ(record.playerData.*(r.levels), passed);
+        EXPECT_GT(PostedTime(run.log, r.board), 0) << run.log;
+        EXPECT_EQ(Cards(record), 1);
+    }
 }
 
 }  // namespace

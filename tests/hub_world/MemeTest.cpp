@@ -126,4 +126,19 @@ TEST(MemeListTest, BrokenEntriesAndRepeatedIdsAreLeftOutNamingTheFile) {
     EXPECT_EQ(hub::MemeList::LoadDefault().memes.size(), 9u);
 }
 
+// A place beyond the float range would stand the figure at infinity, and an id beyond 32 bits
+// would be cut to another figure's id: both are broken entries.
+TEST(MemeListTest, APlaceOrAnIdBeyondItsRangeIsABrokenEntry) {
+    testing_support::TestWorld tw;
+    hub::MemeList list = hub::MemeList::LoadText(R"({"memes": [
+        {"id": 0, "name": "A", "position": [1e300, 0, 0]},
+        {"id": 4294967296, "name": "B", "position": [0, 0, 0]},
+        {"id": 0, "name": "C", "position": [0, 0, 0]}]})",
+                                                 "memes.json");
+    ASSERT_EQ(list.memes.size(), 1u);
+    EXPECT_EQ(list.memes[0].name, "C");
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "Meme list memes.json: entry 0 is broken"));
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "Meme list memes.json: entry 1 is broken"));
+}
+
 }  // namespace

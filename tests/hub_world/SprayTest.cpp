@@ -135,6 +135,9 @@ TEST(ColorListTest, TheGamesEightColoursAndABrokenEntryEndsTheList) {
     auto list = hub::ColorList::LoadText(R"([{"id": 0, "rgba": [1, 0, 0, 1]}, {"id": 5, "rgba": [0, 0, 0, 1]}])", "c.json");
     EXPECT_EQ(list.colors.size(), 1u);
     EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "Colour list c.json: entry 1 is broken"));
+    // A component beyond the float range is broken, not an infinite colour.
+    EXPECT_TRUE(hub::ColorList::LoadText(R"([{"id": 0, "rgba": [1e300, 0, 0, 1]}])", "far.json").colors.empty());
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "Colour list far.json: entry 0 is broken"));
 }
 
 }  // namespace

@@ -134,6 +134,9 @@ TEST(StickerListTest, TheGamesStickersAndABrokenEntryEndsTheList) {
                                     "s.json");
     EXPECT_EQ(broken.size(), 1u);
     EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "Sticker list s.json: entry 1 is broken"));
+    // A colour beyond the float range is broken, not an infinite paint.
+    EXPECT_TRUE(hub::LoadStickers(R"([{"id": 0, "image": "x", "currency": "Coin", "color": [1, 1e300, 1, 1]}])", "far.json").empty());
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "Sticker list far.json: entry 0 is broken"));
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ protected:
         std::optional<hub::CourseLayout> layout = hub::ParseCourseLayout(text, "straight.json", errors);
         ASSERT_TRUE(layout.has_value());
         ASSERT_TRUE(errors.empty()) << errors.front();
+        tw->BeginBuild();  // as a scene load builds it: everything wakes once it all stands
         scenes::BuildCourseScene(tw.world(), *layout);
+        tw->EndBuild();
         tw.Step(settle);  // the player lands from the hop of its first vehicle
         manager = hub::CheckpointManager::instance.Get();
         ASSERT_NE(manager, nullptr);
@@ -85,6 +87,7 @@ TEST_F(CourseSceneTest, AWalkOverTheStartPadCheckpointsAndFinishRunsTheWholeCour
     Build(StraightCourse("umbrella", 0, 9));
     EXPECT_EQ(Progress(), "Progress 0%");
     EXPECT_FALSE(manager->running());
+    EXPECT_EQ(tw->Find("RewardPanel"), nullptr);  // closed until the finish
 
     ASSERT_TRUE(Forward([&] { return manager->running(); })) << "the start pad was never entered, z = " << Z();
     EXPECT_LT(Z(), 11);  // on the pad, not only later

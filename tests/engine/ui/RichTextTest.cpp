@@ -74,6 +74,10 @@ TEST_F(RichTextTest, TagsBecomeStyledRuns) {
         // sizes
         {"<size=50>big</size><size=50%>half</size><size=+4>more", "\"big\" s=50 | \"half\" s=18 | \"more\" s=40"},
         {"<size=2em>x", "\"x\" s=72"},
+        // a size or width that is not a finite number is no size: the tag is shown as written
+        {"<size=inf>x", "\"<size=inf>x\""},
+        {"<size=1e38%>x", "\"<size=1e38%>x\""},
+        {"<outline width=nan>o", "\"<outline width=nan>o\""},
         // unclosed tags run to the end; stray closers do nothing
         {"<b>open", "\"open\" b"},
         {"</b></color></size>x", "\"x\""},
