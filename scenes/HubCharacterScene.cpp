@@ -39,6 +39,7 @@
 #include "scenes/HubWorldLayout.h"
 #include "scenes/HubWorldMemes.h"
 #include "scenes/HubWorldPlay.h"
+#include "scenes/HubWorldQuests.h"
 #include "scenes/HubWorldRewards.h"
 #include "scenes/HubWorldSpray.h"
 #include "scenes/HubWorldStickers.h"
@@ -272,6 +273,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubPlay(world, kit, actors);
     BuildHubCards(world, kit);
     BuildHubShops(world, kit, actors.player.capsule);
+    BuildHubQuests(world, kit, actors);
 
     auto* startUp = world.CreateGameObject("DataInitialization")->AddComponent<hub::DataInitialization>();
     startUp->settings = kit.settings;

@@ -61,13 +61,13 @@ hub::CollectionView* MakeCardView(engine::World& world, engine::Transform* paren
                                         Placement::At({0.5f, 0.5f}, kEntrySize, {(float(column) - 1.5f) * kEntryStep, 0}), kCardColor);
     back->raycastTarget = false;
     auto* view = back->gameObject()->AddComponent<hub::CollectionView>();
-    view->icon = ui::MakeImage(world, "Icon", back->transform(), Placement::At({0.5f, 1}, {200, 200}, {0, -120}), Color::White());
+    view->icon = ui::MakeImage(world, "Icon", back->transform(), Placement::At({0.5f, 1}, {200, 200}, {0, -20}), Color::White());
     view->icon->raycastTarget = false;
     view->icon->preserveAspect = true;
-    view->cardName = ui::MakeText(world, "Name", back->transform(), Placement::At({0.5f, 0}, {250, 80}, {0, 130}), "", fontSize);
+    view->cardName = ui::MakeText(world, "Name", back->transform(), Placement::At({0.5f, 0}, {250, 80}, {0, 110}), "", fontSize);
     view->cardName->color = ui::Palette::kButtonText;
     view->cardName->raycastTarget = false;
-    view->amount = ui::MakeText(world, "Amount", back->transform(), Placement::At({0.5f, 0}, {250, 70}, {0, 50}), "", 44);
+    view->amount = ui::MakeText(world, "Amount", back->transform(), Placement::At({0.5f, 0}, {250, 70}, {0, 30}), "", 44);
     view->amount->color = ui::Palette::kButtonText;
     view->amount->bold = true;
     view->amount->raycastTarget = false;

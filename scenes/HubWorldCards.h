@@ -13,7 +13,7 @@ class CollectionsManager;
 
 namespace scenes {
 
-inline const engine::Vector3 kHubCardBoard{10, 0, 40};  // the board's foot; it faces the plaza (-z)
+inline const engine::Vector3 kHubCardBoard{22, 0, 52};  // the board's foot; it faces the plaza (-z)
 
 hub::CollectionsManager* BuildHubCards(engine::World& world, const HubSceneKit& kit);
 

@@ -6,8 +6,9 @@
 // - west, at x = -60, the paid stands and the portals to the other modes (kHubWestRow);
 // - east, the football pitch and the dance floor, then the weapon stands and the skin offer
 //   (kHubEastShops);
-// - south, the trampolines, the hill, the maze and the hay cart by the tower (kHubSouthQuests),
-//   and to the south-east the training guide with its training ground and the coin shooter.
+// - south, the trampolines, the hill, the maze and the hay cart by the tower (the quests' builder
+//   places them; kHubSouthQuests is the middle of the room kept for them), and to the south-east
+//   the training guide with its training ground and the coin shooter.
 // Paved paths lead from the middle to each area.
 #pragma once
 

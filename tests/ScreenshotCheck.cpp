@@ -88,10 +88,11 @@ int main(int argc, char** argv) {
     bool competition = argc == 3 && std::strcmp(argv[1], "--competition") == 0;
     bool course = argc == 3 && std::strcmp(argv[1], "--course") == 0;
     bool preview = argc == 3 && std::strcmp(argv[1], "--upgrade-preview") == 0;
+    bool hub = argc == 3 && std::strcmp(argv[1], "--hub") == 0;
     int disguiseHue = argc == 4 && std::strcmp(argv[1], "--disguise") == 0 ? std::atoi(argv[2]) : -1;
-    if (argc != 2 && !zumbrel && !competition && !course && !preview && disguiseHue < 0) {
+    if (argc != 2 && !zumbrel && !competition && !course && !preview && !hub && disguiseHue < 0) {
         std::fprintf(stderr,
-                     "usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --disguise HUE] "
+                     "usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --hub | --disguise HUE] "
                      "FILE.png\n");
         return 2;
     }
@@ -220,6 +221,38 @@ int main(int argc, char** argv) {
             ok = false;
         } else {
             std::printf("screenshot_check: the player is a prop of hue %d (%d pixels)\n", disguiseHue, body);
+        }
+    }
+    if (hub && (w != 1280 || h != 720)) {
+        std::fprintf(stderr, "screenshot_check: the hub checks need a 1280x720 shot, not %dx%d\n", w, h);
+        ok = false;
+    } else if (hub) {
+        // From the lane before the course gate, looking a little up: the gate's pogo (magenta) and
+        // bicycle (green) portals over the stone plaza, the guide arrow over the player's head, and
+        // white clouds in the sky left of the buttons and under the top rows.
+        auto hueNear = [](Pixel p, float want) {
+            float hue = 0, sat = 0;
+            HueOf(p, hue, sat);
+            float d = std::fabs(hue - want);
+            return std::min(d, 360 - d) < 15 && sat > 0.5f && std::max({p.r, p.g, p.b}) > 100;
+        };
+        int pogo = Count(at, 400, 300, 830, 460, [&](Pixel p) { return hueNear(p, 322); });
+        int bicycle = Count(at, 400, 300, 830, 460, [&](Pixel p) { return hueNear(p, 142); });
+        int plaza = Count(at, 0, 380, 830, 480, [](Pixel p) {
+            return p.b > 155 && p.r > 170 && p.r < 210 && std::abs(p.r - p.g) < 12 && std::abs(p.r - p.b) < 30;
+        });
+        int arrow = Count(at, 560, 148, 720, 300, [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 90; });
+        auto white = [](Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+        int clouds = Count(at, 0, 150, 830, 320, white) + Count(at, 830, 150, 1280, 225, white);
+        if (pogo < 200 || bicycle < 200 || plaza < 300 || arrow < 100 || clouds < 20) {
+            std::fprintf(stderr,
+                         "screenshot_check: the hub's gate, plaza, arrow or clouds are missing (portals %d and %d, plaza %d, "
+                         "arrow %d, clouds %d pixels)\n",
+                         pogo, bicycle, plaza, arrow, clouds);
+            ok = false;
+        } else {
+            std::printf("screenshot_check: the hub shows portals of %d and %d, a plaza of %d, an arrow of %d, clouds of %d pixels\n",
+                        pogo, bicycle, plaza, arrow, clouds);
         }
     }
     if (zumbrel && (w != 1280 || h != 720)) {

@@ -3,8 +3,11 @@
 # frame is shot); SEED: the random seed ("" for none); CHECK_ARGS: more checks of the checker
 # (--zumbrel for the Zumbrel mode's start); INPUT: an input script played into the run ("" none);
 # PREPARE: an input script played first, headless from the boot scene with seed 4 on a fresh data
-# folder, so the shot starts from the record that run leaves ("" none).
+# folder, so the shot starts from the record that run leaves ("" none). Without one the shot
+# starts on a fresh data folder too, so a run before leaves nothing behind for the next.
 file(REMOVE ${OUT})
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
 if("${SCENE}" STREQUAL "")
@@ -23,8 +26,6 @@ if(NOT "${SECONDS}" STREQUAL "")
   set(length --seconds ${SECONDS})
 endif()
 if(NOT "${PREPARE}" STREQUAL "")
-  file(REMOVE_RECURSE ${DATA})
-  file(MAKE_DIRECTORY ${DATA})
   execute_process(COMMAND ${ZUMBREL} --headless --scene 0 --seconds 60 --seed 4 --input ${PREPARE} --data-dir ${DATA}
                   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE prepareLog)
   if(NOT rc EQUAL 0)
