@@ -148,7 +148,8 @@ hub::Dialogs* BuildDialogPage(engine::World& world, const HubSceneKit& kit, cons
     auto* backdrop = frame.page->gameObject()->GetComponent<engine::Image>();
     backdrop->color = Color::Clear();
     backdrop->raycastTarget = false;
-    auto* dialogs = frame.page->gameObject()->AddComponent<hub::Dialogs>();
+    // The page stays inactive until opened, so the component that opens it lives beside it.
+    auto* dialogs = world.CreateGameObject("Dialogs")->AddComponent<hub::Dialogs>();
     dialogs->_dialogPage = frame.page->gameObject();
     dialogs->_messageView = ui::MakeText(world, "Line", frame.panel, Placement::At({0.5f, 0.5f}, {980, 170}, {0, 85}), "", 40);
 
