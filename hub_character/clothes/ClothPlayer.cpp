@@ -17,11 +17,17 @@ const Cloth* Entry(const std::vector<std::optional<Cloth>>& list, int id) {
 }  // namespace
 
 void ClothPlayer::SetCloth(int id, Gender gender) {
+    BuildIfNeeded(id);
     for (const auto& object : allCloths) Show(object, false);
     UpdateBodyPart(id, gender);
     for (const auto* list : {&clothDefault, &clothPogostick, &clothBycicle})
         if (const Cloth* cloth = Entry(*list, id))
             for (const auto& object : cloth->parts) Show(object, true);
+}
+
+void ClothPlayer::BuildIfNeeded(int id) {
+    const Cloth* cloth = Entry(clothDefault, id);
+    if (cloth && cloth->parts.empty() && buildOutfit) buildOutfit(*this, id);
 }
 
 void ClothPlayer::UpdateBodyPart(int id, Gender gender) {

@@ -1,9 +1,12 @@
-// ClothPlayer: dresses one character model. Every outfit's objects on each of the model's bodies
-// (on foot, on the pogo stick, on the bicycle) are in `allCloths`; the arrays by cloth id say which
-// belong to an outfit on each body. Dressing shows the outfit's objects, the body variant with or
-// without sneakers, and the face and hair of the character's gender.
+// ClothPlayer: dresses one character model. The arrays by cloth id hold every outfit of the
+// catalogue on each of the model's bodies (on foot, on the pogo stick, on the bicycle); an outfit's
+// objects are built the first time it is put on (`buildOutfit`) and kept, switched off, when
+// another is worn: `allCloths` holds those built so far. A bot wears one outfit and so carries one.
+// Dressing shows the outfit's objects, the body variant with or without sneakers, and the face and
+// hair of the character's gender.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,7 +18,11 @@ namespace hub {
 
 class ClothPlayer : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<engine::GameObject>> allCloths;  // every outfit object of this model
+    std::vector<engine::Ref<engine::GameObject>> allCloths;  // every outfit object built on this model
+    // Builds outfit `id`'s objects on the bodies, fills its entries' `parts` and adds them to
+    // `allCloths`; called once per outfit, the first time it is put on. Without it every outfit's
+    // objects are to be there from the start.
+    std::function<void(ClothPlayer&, int id)> buildOutfit;
     std::vector<std::optional<Cloth>> clothDefault;    // by cloth id: the outfit on the body on foot
     std::vector<std::optional<Cloth>> clothPogostick;  // on the pogo stick's body
     std::vector<std::optional<Cloth>> clothBycicle;    // on the bicycle's body (spelled so in the game)
@@ -30,6 +37,7 @@ public:
     std::vector<BodyPart*> Bodies() { return {&bodyDefault, &bodyPogostick, &bodyBycicle}; }
 
 private:
+    void BuildIfNeeded(int id);
     void UpdateBodyPart(int id, Gender gender);
     void HideAllBodyTypes();
     void ShowAllBodyByType(BodyType type);

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/HubClothes.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -132,6 +133,19 @@ void AddVisible(std::vector<ModelPart>& out, const engine::Transform& figure, co
     add(root);
 }
 
+// An outfit piece as it would lie on `on` (a part of the figure), in the figure's space.
+void AddPiece(std::vector<ModelPart>& out, const engine::Transform& figure, const engine::Transform& on, const ModelPart& shape) {
+    const Vector3 figureScale = figure.GetLossyScale();
+    const Vector3 s = on.GetLossyScale() * shape.scale;
+    out.push_back({shape.shape, figure.InverseTransformPoint(on.TransformPoint(shape.position)),
+                   {s.x / figureScale.x, s.y / figureScale.y, s.z / figureScale.z}, shape.color});
+}
+
+// The dresser's lists by body, in the order of its Bodies().
+std::array<std::vector<std::optional<hub::Cloth>>*, 3> Lists(hub::ClothPlayer& d) {
+    return {&d.clothDefault, &d.clothPogostick, &d.clothBycicle};
+}
+
 // Paints "cloth_<id>" for every outfit: the first body dressed in it, seen from the front.
 void PaintIcons(hub::ClothPlayer& dresser, foundation::CharacterFigure& figure, const hub::ClothCatalog& catalogue) {
     const engine::Transform& base = *figure.transform();
@@ -158,8 +172,8 @@ void PaintIcons(hub::ClothPlayer& dresser, foundation::CharacterFigure& figure, 
             else if (GameObject* hair = body.hairMan.Get())
                 AddVisible(parts, base, *hair->transform());
         }
-        for (const auto& object : dresser.clothDefault[size_t(cloth->id)]->parts)
-            if (GameObject* go = object.Get()) addGroup(go);
+        for (const hub::OutfitPiece& piece : cloth->outfit)
+            if (const engine::MeshRenderer* on = figure.Part(piece.on)) AddPiece(parts, base, *on->transform(), piece.shape);
         engine::PaintedSprites::Paint(cloth->icon, hub::PaintIcon(parts));
     }
 }
@@ -174,26 +188,39 @@ hub::ClothPlayer* AddClothPlayer(hub::Player* player) {
     auto* dresser = root->AddComponent<hub::ClothPlayer>();
     player->clothPlayer = dresser;
     const std::vector<foundation::CharacterFigure*> figures = root->GetComponentsInChildren<foundation::CharacterFigure>(true);
-    std::vector<std::optional<hub::Cloth>>* lists[] = {&dresser->clothDefault, &dresser->clothPogostick, &dresser->clothBycicle};
-    hub::BodyPart* bodies[] = {&dresser->bodyDefault, &dresser->bodyPogostick, &dresser->bodyBycicle};
+    std::vector<engine::Ref<foundation::CharacterFigure>> bodies;
     for (size_t b = 0; b < figures.size() && b < 3; ++b) {
-        foundation::CharacterFigure* figure = figures[b];
-        *bodies[b] = BuildBody(figure);
-        lists[b]->resize(catalogue->cloths.size());
+        *dresser->Bodies()[b] = BuildBody(figures[b]);
+        bodies.emplace_back(figures[b]);
+        std::vector<std::optional<hub::Cloth>>& list = *Lists(*dresser)[b];
+        list.resize(catalogue->cloths.size());
         for (const auto& cloth : catalogue->cloths) {
             if (!cloth) continue;
-            std::vector<std::pair<FigurePart, ModelPart>> pieces;
-            for (const hub::OutfitPiece& piece : cloth->outfit) pieces.push_back({piece.on, piece.shape});
-            const std::string name = fmt::format("Cloth{}", cloth->id);
-            GameObject* group = Group(figure, name.c_str(), pieces);
-            group->SetActive(false);
             hub::Cloth entry = *cloth;
-            entry.parts = {group};
             entry.outfit.clear();
-            (*lists[b])[size_t(cloth->id)] = std::move(entry);
-            dresser->allCloths.emplace_back(group);
+            list[size_t(cloth->id)] = std::move(entry);
         }
     }
+    // An outfit's pieces are laid on every body the first time it is put on.
+    dresser->buildOutfit = [catalogue, bodies](hub::ClothPlayer& d, int id) {
+        const hub::Cloth* cloth = size_t(id) < catalogue->cloths.size() ? catalogue->cloths[size_t(id)].get() : nullptr;
+        if (!cloth) return;
+        std::vector<std::pair<FigurePart, ModelPart>> pieces;
+        for (const hub::OutfitPiece& piece : cloth->outfit) pieces.push_back({piece.on, piece.shape});
+        const std::string name = fmt::format("Cloth{}", id);
+        engine::World& w = d.gameObject()->world();
+        w.BeginBuild();
+        for (size_t b = 0; b < bodies.size(); ++b) {
+            foundation::CharacterFigure* figure = bodies[b].Get();
+            std::optional<hub::Cloth>& entry = (*Lists(d)[b])[size_t(id)];
+            if (!figure || !entry) continue;
+            GameObject* group = Group(figure, name.c_str(), pieces);
+            group->SetActive(false);
+            entry->parts = {group};
+            d.allCloths.emplace_back(group);
+        }
+        w.EndBuild();
+    };
     world.EndBuild();
     static bool painted = false;
     if (!painted && !figures.empty()) {

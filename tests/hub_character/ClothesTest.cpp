@@ -57,7 +57,7 @@ protected:
         for (const auto* list : {&d.clothDefault, &d.clothPogostick, &d.clothBycicle}) {
             int shown = -1;
             for (size_t id = 0; id < list->size(); ++id)
-                if ((*list)[id] && Shown((*list)[id]->parts.front())) shown = int(id);
+                if ((*list)[id] && !(*list)[id]->parts.empty() && Shown((*list)[id]->parts.front())) shown = int(id);
             if (!list->empty()) worn.push_back(shown);
         }
         return worn;
