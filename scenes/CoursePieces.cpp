@@ -70,16 +70,6 @@ engine::MeshRenderer* Model(engine::World& world, const char* name, engine::Tran
     return mesh;
 }
 
-GameObject* Trigger(engine::World& world, const char* name, const Vector3& centre, const Vector3& size,
-                    engine::Transform* parent = nullptr) {
-    GameObject* go = world.CreateGameObject(name, parent);
-    go->transform()->SetPosition(centre);
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    return go;
-}
-
 std::shared_ptr<engine::Material> GreenFlag() {
     static const std::shared_ptr<engine::Material> green = [] {
         auto m = std::make_shared<engine::Material>("GreenFlag");
@@ -91,7 +81,7 @@ std::shared_ptr<engine::Material> GreenFlag() {
 
 void BuildCheckpoint(engine::World& world, const hub::CoursePiece& piece, CoursePieces& out) {
     const Vector3 size = piece.size.y > 1.5f ? piece.size : Vector3{piece.size.x, 3, piece.size.z};
-    GameObject* go = Trigger(world, "Checkpoint", piece.at + Vector3{0, size.y * 0.5f, 0}, size);
+    GameObject* go = TriggerBlock(world, "Checkpoint", piece.at + Vector3{0, size.y * 0.5f, 0}, size);
     go->transform()->SetEulerAngles({0, piece.yaw, 0});
     // The flag stands at the lane's side; its body faces across the lane until reached.
     GameObject* pole = world.CreateGameObject("FlagPole", go->transform());
@@ -131,7 +121,7 @@ void BuildCheckpoint(engine::World& world, const hub::CoursePiece& piece, Course
 
 void BuildFinish(engine::World& world, const hub::CoursePiece& piece) {
     const Vector3 size = piece.size.y > 1.5f ? piece.size : Vector3{piece.size.x, 4, piece.size.z};
-    GameObject* go = Trigger(world, "FinishMission", piece.at + Vector3{0, size.y * 0.5f, 0}, size);
+    GameObject* go = TriggerBlock(world, "FinishMission", piece.at + Vector3{0, size.y * 0.5f, 0}, size);
     go->transform()->SetEulerAngles({0, piece.yaw, 0});
     go->AddComponent<hub::FinishMission>();
     const float half = size.x * 0.5f + 0.3f;
@@ -150,7 +140,7 @@ void BuildPendulum(engine::World& world, const hub::CoursePiece& piece, CoursePi
     Model(world, "Arm", pivot->transform(), engine::PrimitiveType::Cylinder, {0, -piece.length * 0.5f, 0},
           {0.15f, piece.length * 0.5f, 0.15f}, kPoleColor);
     Model(world, "Axle", pivot->transform(), engine::PrimitiveType::Cube, {0, 0, 0}, {0.4f, 0.4f, 1.2f}, kPoleColor);
-    GameObject* bob = Trigger(world, "Hammer", piece.at - Vector3{0, piece.length, 0}, piece.size, pivot->transform());
+    GameObject* bob = TriggerBlock(world, "Hammer", piece.at - Vector3{0, piece.length, 0}, piece.size, 0, pivot->transform());
     Model(world, "HammerModel", bob->transform(), engine::PrimitiveType::Cube, {0, 0, 0}, piece.size, Or(piece, kPushColor));
     bob->AddComponent<hub::Push>()->force = piece.force;
     ++out.moving;
@@ -194,7 +184,7 @@ void BuildCoursePiece(engine::World& world, const hub::CoursePiece& piece, Cours
         case PieceKind::Start: {
             // The start counts the whole column over the pad: a rider still in the hop of its
             // vehicle's switch (5 m on the bicycle) crosses a pad close ahead high in the air.
-            GameObject* pad = Trigger(world, "StartMission", piece.at + Vector3{0, kStartColumn * 0.5f, 0},
+            GameObject* pad = TriggerBlock(world, "StartMission", piece.at + Vector3{0, kStartColumn * 0.5f, 0},
                                       {piece.size.x, kStartColumn, piece.size.z});
             pad->AddComponent<hub::StartMission>();
             Model(world, "StartPad", pad->transform(), engine::PrimitiveType::Cube, {0, 0.01f - kStartColumn * 0.5f, 0},
@@ -203,9 +193,9 @@ void BuildCoursePiece(engine::World& world, const hub::CoursePiece& piece, Cours
         }
         case PieceKind::Checkpoint: BuildCheckpoint(world, piece, out); break;
         case PieceKind::Finish: BuildFinish(world, piece); break;
-        case PieceKind::Kill: Trigger(world, "KillTrigger", piece.at, piece.size)->AddComponent<hub::KillTrigger>(); break;
+        case PieceKind::Kill: TriggerBlock(world, "KillTrigger", piece.at, piece.size)->AddComponent<hub::KillTrigger>(); break;
         case PieceKind::Water: {
-            GameObject* water = Trigger(world, "Water", piece.at, piece.size);
+            GameObject* water = TriggerBlock(world, "Water", piece.at, piece.size);
             water->AddComponent<hub::TeleportToSpawn>()->isWater = true;
             Model(world, "WaterSurface", water->transform(), engine::PrimitiveType::Cube, {0, piece.size.y * 0.5f - 0.05f, 0},
                   {piece.size.x, 0.1f, piece.size.z}, Or(piece, kWaterColor));
@@ -223,7 +213,7 @@ void BuildCoursePiece(engine::World& world, const hub::CoursePiece& piece, Cours
             break;
         }
         case PieceKind::Push: {
-            GameObject* pad = Trigger(world, "PushPad", piece.at, piece.size);
+            GameObject* pad = TriggerBlock(world, "PushPad", piece.at, piece.size);
             pad->AddComponent<hub::Push>()->force = piece.force;
             Model(world, "PushModel", pad->transform(), engine::PrimitiveType::Cylinder, {0, 0, 0},
                   {piece.size.x, piece.size.y * 0.5f, piece.size.z}, Or(piece, kPushColor));
@@ -265,14 +255,14 @@ void BuildCoursePiece(engine::World& world, const hub::CoursePiece& piece, Cours
         case PieceKind::Pendulum: BuildPendulum(world, piece, out); break;
         case PieceKind::Lava: {
             Block(world, "LavaFloor", piece.at, piece.size, Or(piece, kLavaColor));
-            Trigger(world, "Lava", top + Vector3{0, kZoneHeight * 0.5f, 0}, {piece.size.x, kZoneHeight, piece.size.z})
+            TriggerBlock(world, "Lava", top + Vector3{0, kZoneHeight * 0.5f, 0}, {piece.size.x, kZoneHeight, piece.size.z})
                 ->AddComponent<hub::Lava>();
             break;
         }
         case PieceKind::Mud:
         case PieceKind::Boost: {
             const bool mud = piece.kind == PieceKind::Mud;
-            GameObject* zone = Trigger(world, mud ? "Mud" : "Boost", piece.at + Vector3{0, kZoneHeight * 0.5f, 0},
+            GameObject* zone = TriggerBlock(world, mud ? "Mud" : "Boost", piece.at + Vector3{0, kZoneHeight * 0.5f, 0},
                                        {piece.size.x, kZoneHeight, piece.size.z});
             if (mud) {
                 auto* slow = zone->AddComponent<hub::ChangeSpeed>();

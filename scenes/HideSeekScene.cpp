@@ -138,15 +138,6 @@ engine::MeshRenderer* Patch(engine::World& world, const char* name, Vector3 cent
     return mesh;
 }
 
-GameObject* Trigger(engine::World& world, const char* name, Vector3 centre, Vector3 size) {
-    GameObject* go = world.CreateGameObject(name);
-    go->transform()->SetPosition(centre);
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    return go;
-}
-
 // A floating sign over a pad.
 void Sign(engine::World& world, Vector3 at, const std::string& text, Color color) {
     GameObject* go = world.CreateGameObject("Sign");
@@ -194,11 +185,11 @@ Lobby BuildLobby(engine::World& world, const foundation::TextCatalog& texts) {
     Patch(world, "LobbyFloor", kHideSeekSpawn + Vector3{-3, 0, 2}, {34, 0.02f, 20}, kLobbyColor);
     lobby.spawnArea = Patch(world, "SpawnArea", kHideSeekSpawn, kSpawnSize, kSpawnColor);
     Patch(world, "StartPad", kHideSeekStartPad, kPadSize, kPadColor);
-    Trigger(world, "StartTrigger", kHideSeekStartPad + Vector3{0, 1, 0}, {kPadSize.x, 2, kPadSize.z})
+    TriggerBlock(world, "StartTrigger", kHideSeekStartPad + Vector3{0, 1, 0}, {kPadSize.x, 2, kPadSize.z})
         ->AddComponent<minigames::HSTriggerStart>();
     Sign(world, kHideSeekStartPad, ui::Localized(texts, "startPad"), kPadColor);
     Patch(world, "ShopPad", kHideSeekShop, kPadSize, kShopColor);
-    Trigger(world, "ShopTrigger", kHideSeekShop + Vector3{0, 1, 0}, {kPadSize.x, 2, kPadSize.z})
+    TriggerBlock(world, "ShopTrigger", kHideSeekShop + Vector3{0, 1, 0}, {kPadSize.x, 2, kPadSize.z})
         ->AddComponent<minigames::OpenBonusShop>();
     Sign(world, kHideSeekShop, ui::Localized(texts, "shopPad"), kShopColor);
     return lobby;
@@ -221,7 +212,7 @@ void BuildGuardYard(engine::World& world, hub::Player* realPlayer) {
         SolidBlock(world, "Fence", c + Vector3{hx + 0.1f, fenceHeight * 0.5f, side * (hz * 0.5f + 0.75f)},
               {0.15f, fenceHeight, hz - 1.5f}, kFenceColor, prefabs::kHubGroundLayer);
 
-    GameObject* zone = Trigger(world, "GuardZone", c + Vector3{0, 1, 0}, kGuardYardSize);
+    GameObject* zone = TriggerBlock(world, "GuardZone", c + Vector3{0, 1, 0}, kGuardYardSize);
     zone->layer = engine::Layers::kIgnoreRaycast;
 
     auto controller = std::make_shared<engine::AnimatorController>("Guard");
@@ -245,7 +236,7 @@ void BuildGuardYard(engine::World& world, hub::Player* realPlayer) {
     guard->patrolZoneCollider = zone->GetComponent<engine::BoxCollider>();
     guard->targetPlayer = realPlayer;  // the registry has no real player yet when the guard is made
 
-    GameObject* aggro = Trigger(world, "GuardAggro", c + Vector3{0, 1, 0},
+    GameObject* aggro = TriggerBlock(world, "GuardAggro", c + Vector3{0, 1, 0},
                                 {kGuardYardSize.x + 2 * kAggroMargin, 2, kGuardYardSize.z + 2 * kAggroMargin});
     aggro->AddComponent<minigames::AggroTrigger>()->guardBot = guard;
 }

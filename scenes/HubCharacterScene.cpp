@@ -74,16 +74,6 @@ constexpr float kZipStartHeight = 8.8f;   // the start trigger's centre; the rid
 constexpr float kZipEndHeight = 3.75f;
 constexpr float kZipSpeed = 8;            // m/s
 
-GameObject* TriggerBox(engine::World& world, const char* name, Vector3 centre, Vector3 size, int layer = 0) {
-    GameObject* go = world.CreateGameObject(name);
-    go->transform()->SetPosition(centre);
-    go->layer = layer;
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    return go;
-}
-
 }  // namespace
 
 HubTestGround BuildHubTestGround(engine::World& world, GameObject* stageGround) {
@@ -102,7 +92,7 @@ HubTestGround BuildHubTestGround(engine::World& world, GameObject* stageGround) 
     // The ladder: its rungs drawn on the tower's +z face, its volume on the ladder layer reaching a
     // little above the top so the climber comes out over the edge.
     const float faceZ = kHubTowerCentre.z + kTowerSize.z * 0.5f;
-    g.ladder = TriggerBox(world, "Ladder", {kHubLadderFoot.x, 3.3f, faceZ + 0.1f}, {1.2f, 6.6f, 0.4f},
+    g.ladder = TriggerBlock(world, "Ladder", {kHubLadderFoot.x, 3.3f, faceZ + 0.1f}, {1.2f, 6.6f, 0.4f},
                           prefabs::kHubLadderLayer);
     for (int rung = 0; rung < 12; ++rung) {
         GameObject* r = world.CreateGameObject("Rung", g.ladder->transform());
@@ -152,7 +142,7 @@ void BuildHubBench(engine::World& world, const HubCharacterActors& actors, Vecto
     const foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/hub_character");
     GameObject* bench =
         SolidBlock(world, "Bench", position + Vector3{0, 0.25f, 0}, {2, 0.5f, 0.7f}, kBenchColor, prefabs::kHubGroundLayer);
-    GameObject* seatZone = TriggerBox(world, "SeatZone", position + Vector3{0, 1, 0}, {4, 2, 3});
+    GameObject* seatZone = TriggerBlock(world, "SeatZone", position + Vector3{0, 1, 0}, {4, 2, 3});
     seatZone->AddComponent<hub::SitObject>();
     auto* outline = bench->AddComponent<engine::Outline>();
     outline->color = {1, 0.9f, 0.3f, 1};
@@ -181,9 +171,9 @@ void BuildHubZipLine(engine::World& world, const HubCharacterActors& actors) {
     const Vector3 start{kHubTowerCentre.x, kZipStartHeight, kHubTowerCentre.z};
     const Vector3 end{kHubTowerCentre.x, kZipEndHeight, kHubTowerCentre.z - kHubZipLineLength};
 
-    GameObject* exit = TriggerBox(world, "ZipLineExit", end, {6, 6, 1.5f});
+    GameObject* exit = TriggerBlock(world, "ZipLineExit", end, {6, 6, 1.5f});
     exit->AddComponent<hub::TorzanExitTrigger>();
-    GameObject* enter = TriggerBox(world, "ZipLineStart", start, {4, 6, 4});
+    GameObject* enter = TriggerBlock(world, "ZipLineStart", start, {4, 6, 4});
     auto* line = enter->AddComponent<hub::TorzanEnterTrigger>();
     line->exitTrigger = exit->transform();
     line->slideForce = kZipSpeed;
@@ -211,7 +201,7 @@ void BuildHubVehiclePickups(engine::World& world, const HubCharacterActors& acto
     const prefabs::HubPlayerRig& p = actors.player;
     // A floating model over a walk-through trigger.
     auto place = [&world](const char* name, Vector3 at, Color color, Vector3 modelSize) {
-        GameObject* go = TriggerBox(world, name, at + Vector3{0, 1, 0}, {2, 2, 2});
+        GameObject* go = TriggerBlock(world, name, at + Vector3{0, 1, 0}, {2, 2, 2});
         GameObject* model = world.CreateGameObject("Model", go->transform());
         model->transform()->SetLocalScale(modelSize);
         auto* mesh = model->AddComponent<engine::MeshRenderer>();

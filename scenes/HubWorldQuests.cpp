@@ -95,15 +95,6 @@ const Vector3 kHayCart{-4.5f, 0, -12};
 const Vector3 kCatsceneView1{-14, 4, -6}, kCatsceneLook1{-8, 1, 0};
 const Vector3 kCatsceneView2{0, 10, 38}, kCatsceneLook2{0, 2, 60};
 
-GameObject* Trigger(engine::World& world, const char* name, Vector3 centre, Vector3 size, engine::Transform* parent = nullptr) {
-    GameObject* go = world.CreateGameObject(name, parent);
-    go->transform()->SetPosition(centre);
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    return go;
-}
-
 GameObject* Shape(engine::World& world, engine::PrimitiveType type, const char* name, Vector3 at, Vector3 scale, Color color,
                   engine::Transform* parent = nullptr) {
     GameObject* go = engine::MeshRenderer::CreatePrimitive(world, type, name);
@@ -191,7 +182,7 @@ void BuildTrampolines(engine::World& world, hub::QuestionManager* manager) {
     auto lit = std::make_shared<engine::Material>("TrampolineLit");
     lit->color = kTrampolineLit;
     for (const Vector3& at : kTrampolines) {
-        GameObject* go = Trigger(world, "Trampoline", at + Vector3{0, 0.5f, 0}, {2.4f, 1, 2.4f});
+        GameObject* go = TriggerBlock(world, "Trampoline", at + Vector3{0, 0.5f, 0}, {2.4f, 1, 2.4f});
         GameObject* pad = Shape(world, engine::PrimitiveType::Cylinder, "Pad", at + Vector3{0, 0.15f, 0}, {2.4f, 0.15f, 2.4f},
                                 kTrampolineColor, go->transform());
         auto* battot = go->AddComponent<hub::Battot>();
@@ -213,13 +204,13 @@ void BuildHill(engine::World& world) {
     GameObject* ramp = SolidBlock(world, "HillRamp", {kHillTop.x, kHillTop.y * 0.5f, edgeZ + 4}, {5, 0.5f, 8.95f}, kHillColor,
                                   prefabs::kHubGroundLayer);
     ramp->transform()->SetEulerAngles({26.57f, 0, 0});
-    Trigger(world, "HillTop", kHillTop + Vector3{0, 1, 0}, {6, 2, 6})->AddComponent<hub::GoToHillTrigger>();
+    TriggerBlock(world, "HillTop", kHillTop + Vector3{0, 1, 0}, {6, 2, 6})->AddComponent<hub::GoToHillTrigger>();
 }
 
 void BuildMaze(engine::World& world) {
     for (const Wall& w : kMazeWalls)
         SolidBlock(world, "Hedge", w.centre + Vector3{0, w.size.y * 0.5f, 0}, w.size, kHedgeColor);
-    Trigger(world, "MazeEntrance", {-20, 1, -82}, {3, 2, 1})->AddComponent<hub::TriggerInWorld>()->metricaName = "MazeEnter";
+    TriggerBlock(world, "MazeEntrance", {-20, 1, -82}, {3, 2, 1})->AddComponent<hub::TriggerInWorld>()->metricaName = "MazeEnter";
 
     // Home, where the dog waits for the pup (shown once it is back).
     GameObject* home = world.CreateGameObject("PupHome");
@@ -258,7 +249,7 @@ void BuildHayCart(engine::World& world) {
             wheel->transform()->SetEulerAngles({0, 0, 90});
         }
     Shape(world, engine::PrimitiveType::Cube, "Hay", kHayCart + Vector3{0, 1.25f, 0}, {2.4f, 0.5f, 3}, {0.92f, 0.8f, 0.35f, 1});
-    auto* leap = Trigger(world, "HayLanding", kHayCart + Vector3{0, 2.2f, 0}, {2.4f, 1.4f, 3})->AddComponent<hub::QuestionTrigger>();
+    auto* leap = TriggerBlock(world, "HayLanding", kHayCart + Vector3{0, 2.2f, 0}, {2.4f, 1.4f, 3})->AddComponent<hub::QuestionTrigger>();
     leap->questionType = hub::QuestionType::LeapOfFaith;
 }
 

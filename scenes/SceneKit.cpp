@@ -41,8 +41,8 @@ engine::GameObject* SolidBlock(engine::World& world, const char* name, const eng
 }
 
 engine::GameObject* TriggerBlock(engine::World& world, const std::string& name, const engine::Vector3& centre,
-                                 const engine::Vector3& size, int layer) {
-    engine::GameObject* go = world.CreateGameObject(name);
+                                 const engine::Vector3& size, int layer, engine::Transform* parent) {
+    engine::GameObject* go = world.CreateGameObject(name, parent);
     go->transform()->SetPosition(centre);
     go->layer = layer;
     auto* box = go->AddComponent<engine::BoxCollider>();

@@ -33,8 +33,9 @@ Stage BuildStage(engine::World& world, const StageSettings& settings);
 engine::GameObject* SolidBlock(engine::World& world, const char* name, const engine::Vector3& centre,
                                const engine::Vector3& size, const engine::Color& color, int layer = 0,
                                engine::Transform* parent = nullptr);
-// An invisible trigger box of `size` centred at `centre` (world position), on `layer`.
+// An invisible trigger box of `size` centred at `centre` (world position), on `layer`, under `parent`
+// when one is given.
 engine::GameObject* TriggerBlock(engine::World& world, const std::string& name, const engine::Vector3& centre,
-                                 const engine::Vector3& size, int layer = 0);
+                                 const engine::Vector3& size, int layer = 0, engine::Transform* parent = nullptr);
 
 }  // namespace scenes

@@ -12,10 +12,8 @@
 
 #include <sys/wait.h>
 
-#include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -31,20 +29,6 @@ std::string RunProgram(const testing_support::TempFolder& dir, const char* scrip
     const int status = std::system(command.c_str());
     EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
     return testing_support::ReadFileBytes(log);
-}
-
-YG::SavesYG Stored(const testing_support::TempFolder& dir) {
-    YG::SavesYG saved;
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    EXPECT_TRUE(store);
-    if (!store) return saved;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    EXPECT_TRUE(json) << "no record stored";
-    YG::SaveReadReport report;
-    if (json) {
-        EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
-    }
-    return saved;
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -88,7 +72,7 @@ TEST(HideAndSeekRunTest, ASeekersGameRunsOutWithItsWinsTheBonusSpentAndOneStartA
     const std::string log = RunProgram(dir, "hide_and_seek.input");
     const GameLog game = ReadGame(log);
     ASSERT_GE(game.seconds, 0) << log;
-    const YG::SavesYG saved = Stored(dir);
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     EXPECT_EQ(saved.playerData.winCount_HideAndSeek, int(std::floor(game.seconds)));
     EXPECT_EQ(saved.playerData.winCount_HideAndSeek, game.wins);
     EXPECT_EQ(saved.bonusInventory.inventory, (std::array<int32_t, 4>{4, 5, 5, 0}));
@@ -106,7 +90,7 @@ TEST(HideAndSeekRunTest, AHidersGamePays500AndACardExactlyWhenTheFinalPhaseWasOu
     const GameLog game = ReadGame(log);
     ASSERT_GE(game.seconds, 0) << log;
     const bool survived = log.find("[HS] The hider outlived the final phase") != std::string::npos;
-    const YG::SavesYG saved = Stored(dir);
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     EXPECT_EQ(saved.playerData.balance, 500 + game.coins + (survived ? 500 : 0));
     EXPECT_EQ(Cards(saved), survived ? 1 : 0);
     EXPECT_EQ(saved.playerData.winCount_HideAndSeek, game.wins);
