@@ -13,10 +13,22 @@ uint64_t g_transformVersion = 1;
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
+    version_ = ++g_transformVersion;
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    // Stale already: so is everything below, and each watched transform there is listed.
+    if (dirty_) return;
     dirty_ = true;
-    worldVersion_ = ++g_transformVersion;
     if (log_ && !logged_) log_->Note(*this);
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->MarkSubtreeDirty();
+}
+
+uint64_t Transform::worldVersion() const noexcept {
+    uint64_t v = version_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
+    return v;
 }
 
 void Transform::UpdateWorld() const {

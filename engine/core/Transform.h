@@ -1,5 +1,12 @@
 // Transform: position, rotation and scale of an object relative to its parent, with world pose
 // derived on demand (cached until something above it moves).
+//
+// A move marks the transform and everything below it stale, but stops at a part of the tree that
+// is stale already: nothing below a stale transform can be fresh (reading a world pose freshens
+// the parents first), so an animated figure that nobody reads costs one mark per bone move, not a
+// walk of everything under it. For the same reason the world version is worked out on reading, as
+// the newest change along the chain of parents, and a watched transform is freshened when it is
+// watched and when its log hands it over, so that the next move of anything above it is listed.
 #pragma once
 
 #include <string_view>
@@ -75,12 +82,15 @@ public:
     Transform* Find(std::string_view path) const;
     void DetachChildren();
 
-    // Increases whenever the world pose of this transform changes (its own or an ancestor's move).
-    uint64_t worldVersion() const noexcept { return worldVersion_; }
+    // Increases whenever the world pose of this transform changes (its own or an ancestor's move,
+    // or a re-parenting of it or above it).
+    uint64_t worldVersion() const noexcept;
 
 private:
     friend class TransformLog;
+    // A change of this transform's own pose or parent.
     void MarkDirty();
+    void MarkSubtreeDirty();
     void UpdateWorld() const;
 
     Vector3 localPosition_{0, 0, 0};
@@ -91,7 +101,7 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
-    uint64_t worldVersion_ = 1;
+    uint64_t version_ = 1;  // the last change of this transform's own pose or parent
     TransformLog* log_ = nullptr;  // the log watching this transform, if any
     int logKey_ = -1;              // the watcher's number for it
     bool logged_ = false;          // listed in log_ since its last drain

@@ -9,6 +9,9 @@ TransformLog::~TransformLog() { assert(watching_ == 0 && "unwatch every transfor
 void TransformLog::Watch(Transform& t, int key) {
     assert(key >= 0);
     assert((!t.log_ || t.log_ == this) && "a transform is watched by one log at most");
+    // Fresh from here on, so the next move of it or above it is listed (a stale transform is
+    // passed over by moves above it).
+    t.UpdateWorld();
     if (t.log_ != this) {
         ++watching_;
         // A listing left from an earlier watch may still wait here; listing it again at its next

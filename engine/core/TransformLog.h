@@ -56,7 +56,9 @@ void TransformLog::Drain(Fn&& fn) {
     for (const Ref<Transform>& ref : draining_) {
         Transform* t = ref.Get();
         if (!t) continue;
-        // Its flag is cleared first, so a move made by fn lists it again for the next drain.
+        // Freshened, so the next move above it reaches it again; its flag is cleared first, so a
+        // move made by fn lists it again for the next drain.
+        t->UpdateWorld();
         t->logged_ = false;
         if (t->log_ == this) fn(*t, t->logKey_);
     }
