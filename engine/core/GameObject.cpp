@@ -4,6 +4,13 @@
 
 namespace engine {
 
+GameObjectLayer& GameObjectLayer::operator=(int value) {
+    if (value == value_) return *this;
+    value_ = value;
+    owner_.world().OnLayerChanged(owner_);
+    return *this;
+}
+
 GameObject::GameObject(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();

@@ -14,6 +14,23 @@
 namespace engine {
 
 class World;
+class GameObject;
+
+// An object's layer: reads and compares as an int. A change is passed on to the world's systems
+// at once (the physics pairs the object's colliders again under the new layer), so nothing has to
+// look over every object for changed layers.
+class GameObjectLayer {
+public:
+    explicit GameObjectLayer(GameObject& owner) noexcept : owner_(owner) {}
+    GameObjectLayer(const GameObjectLayer&) = delete;
+    GameObjectLayer& operator=(const GameObjectLayer& other) { return *this = int(other); }
+    GameObjectLayer& operator=(int value);
+    operator int() const noexcept { return value_; }
+
+private:
+    GameObject& owner_;
+    int value_ = 0;
+};
 
 // Scene handle of objects kept across scene loads.
 inline constexpr int kDontDestroyOnLoadScene = -1;
@@ -25,7 +42,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    GameObjectLayer layer{*this};
 
     Transform* transform() const noexcept { return transform_; }
     World& world() const noexcept { return *world_; }

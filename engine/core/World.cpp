@@ -150,6 +150,10 @@ void World::OnBehaviourEnabledChanged(Behaviour* b) {
     SetBehaviourActive(b, b->enabled_);
 }
 
+void World::OnLayerChanged(GameObject& go) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLayerChanged(go);
+}
+
 void World::ApplyActiveChange(GameObject* go) {
     bool active = go->activeInHierarchy();
     if (!active) routines_.StopAllOnObject(go->GetObjectId());

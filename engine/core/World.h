@@ -129,6 +129,8 @@ public:
     void OnBehaviourEnabledChanged(Behaviour* b);
     // Runs the callbacks of one object's components after its activeInHierarchy changed.
     void ApplyActiveChange(GameObject* go);
+    // Tells the systems that an object's layer changed.
+    void OnLayerChanged(GameObject& go);
 
 private:
     friend class GameObject;

@@ -25,6 +25,7 @@ public:
     virtual void OnFrameEnd() {}                // after the destroy sweep and any scene load
     virtual void OnSceneUnloading() {}          // before the objects of the old scene go
     virtual void OnSceneBuilt(int buildIndex) {} // after a scene's objects are made, before Awake
+    virtual void OnLayerChanged(GameObject& go) {} // at once, when an object's layer changed
 
     World& world() const { return world_; }
 

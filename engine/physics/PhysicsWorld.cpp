@@ -368,17 +368,6 @@ void PhysicsWorldImpl::SyncMovedCollider(int s) {
     UpdatePose(s);
 }
 
-void PhysicsWorldImpl::CheckLayers() {
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        const ColliderSlot& slot = colliders[i];
-        if (slot.placed && slot.collider->gameObject()->layer != slot.layer) MarkColliderDirty(int(i));
-    }
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        const BodySlot& b = bodies[i];
-        if (b.inWorld && b.rb->gameObject()->layer != b.layer) MarkBodyDirty(int(i));
-    }
-}
-
 void PhysicsWorldImpl::Place(int s) {
     ColliderSlot& slot = colliders[size_t(s)];
     Collider& c = *slot.collider;
@@ -734,7 +723,6 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::OnFixedStep(float dt) {
     PhysicsWorldImpl& p = *impl_;
-    p.CheckLayers();
     p.Sync();
     p.ApplyForces(dt);
     p.dynamics.stepSimulation(dt, 0, dt);
@@ -792,9 +780,14 @@ bool PhysicsWorld::queriesHitTriggers() const noexcept { return impl_->queriesHi
 
 void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl_->queriesHitTriggers = value; }
 
-void PhysicsWorld::SyncTransforms() {
-    impl_->CheckLayers();
-    impl_->Sync();
+void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+
+void PhysicsWorld::OnLayerChanged(GameObject& go) {
+    // A layer belongs to its object alone: only the object's own colliders and body take it.
+    for (auto& comp : go.components()) {
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) impl_->MarkColliderDirty(c->slot_);
+        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->slot_ >= 0) impl_->MarkBodyDirty(rb->slot_);
+    }
 }
 
 int PhysicsWorld::colliderCount() const { return impl_->placedColliders; }

@@ -31,6 +31,7 @@ public:
     void OnFixedStep(float dt) override;
     void OnSceneUnloading() override;
     void OnSceneBuilt(int buildIndex) override;
+    void OnLayerChanged(GameObject& go) override;
 
     // m/s², default (0, -9.81, 0). Kept across scene loads; a scene sets its own when it builds.
     const Vector3& gravity() const noexcept;

@@ -174,9 +174,6 @@ struct PhysicsWorldImpl {
 
     // Brings everything up to date with components and transforms that moved.
     void Sync();
-    // Marks for the next sync what changed layer since it was placed (layers are plain fields,
-    // so this is a walk over everything; the fixed step and SyncTransforms run it).
-    void CheckLayers();
     void SyncMovedCollider(int slot);
     void Place(int slot);
     void Unplace(int slot);

@@ -2,6 +2,8 @@
 // and lifetimes that could slip past that list.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -130,7 +132,7 @@ TEST_F(MovedCollidersTest, DisabledWhileMovedThenEnabledElsewhereStandsWhereItIs
     EXPECT_EQ(Below(0, 0), "ground");
 }
 
-TEST_F(MovedCollidersTest, BodiesMovedByCodeAreTeleportedAndALayerChangeCountsAtTheNextStep) {
+TEST_F(MovedCollidersTest, BodiesMovedByCodeAreTeleported) {
     GameObject* ball = tw->CreateGameObject("ball");
     ball->transform()->SetPosition({0, 0.5f, 0});
     ball->AddComponent<Rigidbody>()->SetIsKinematic(true);
@@ -138,12 +140,54 @@ TEST_F(MovedCollidersTest, BodiesMovedByCodeAreTeleportedAndALayerChangeCountsAt
     Steps(1);
     ball->transform()->SetPosition({15, 0.5f, 15});
     EXPECT_EQ(Below(15, 15), "ball");
+}
 
+// A layer change reaches the simulation at once: the next query already filters by the new layer,
+// and changing it back makes the collider findable again. Static scenery, a body's own collider and
+// a collider on a child of a body (which keeps its own layer) alike.
+TEST_F(MovedCollidersTest, ALayerChangeIsSeenByTheNextQuery) {
     constexpr int kHidden = 9;
-    uint32_t everyButHidden = ~(1u << kHidden);
-    ball->layer = kHidden;
-    Steps(1);
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(world(), {15, 50, 15}, {0, -1, 0}, hit, 100, everyButHidden));
-    EXPECT_EQ(hit.gameObject()->name, "ground");
+    const uint32_t everyButHidden = ~(1u << kHidden);
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> build;  // returns the object whose layer changes
+    };
+    const Case cases[] = {
+        {"static box", [this] { return AddBox("thing", {15, 0.5f, 15}, {1, 1, 1})->gameObject(); }},
+        {"kinematic body", [this] {
+             GameObject* ball = tw->CreateGameObject("thing");
+             ball->transform()->SetPosition({15, 0.5f, 15});
+             ball->AddComponent<Rigidbody>()->SetIsKinematic(true);
+             ball->AddComponent<SphereCollider>();
+             return ball;
+         }},
+        {"child of a body", [this] {
+             GameObject* cart = tw->CreateGameObject("cart");
+             cart->transform()->SetPosition({15, 0.5f, 10});
+             cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
+             AddBox("cart box", {15, 0.5f, 10}, {1, 1, 1})->transform()->SetParent(cart->transform());
+             BoxCollider* box = AddBox("thing", {15, 0.5f, 15}, {1, 1, 1});
+             box->transform()->SetParent(cart->transform());
+             return box->gameObject();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* thing = c.build();
+        Steps(1);
+        auto below = [&](uint32_t mask) {
+            RaycastHit hit;
+            return Physics::Raycast(world(), {15, 50, 15}, {0, -1, 0}, hit, 100, mask) ? hit.gameObject()->name : "none";
+        };
+        ASSERT_EQ(below(everyButHidden), "thing");
+        thing->layer = kHidden;
+        EXPECT_EQ(below(everyButHidden), "ground");
+        EXPECT_EQ(below(1u << kHidden), "thing");
+        Steps(1);
+        EXPECT_EQ(below(everyButHidden), "ground");
+        thing->layer = 0;
+        EXPECT_EQ(below(everyButHidden), "thing");
+        tw->Destroy(thing->transform()->root()->gameObject());
+        Steps(1);
+    }
 }
