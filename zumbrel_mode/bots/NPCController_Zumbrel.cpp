@@ -90,7 +90,15 @@ void NPCController_Zumbrel::Update() {
             animator->SetBool(kIsRunning, speed > kRunningSpeed);
         }
     }
-    if (PlayerState_Zumbrel* state = _playerState.Get()) state->isGrounded = IsGrounded();
+    if (PlayerState_Zumbrel* state = _playerState.Get(); state && GroundTestDue()) state->isGrounded = IsGrounded();
+}
+
+bool NPCController_Zumbrel::GroundTestDue() const {
+    const PlayerState_Zumbrel* state = _playerState.Get();
+    if (groundCheckEvery <= 1 || !state || !state->isGrounded || !AgentReady()) return true;
+    // Bots built together spread their tests over the frames.
+    uint64_t phase = gameObject()->GetObjectId().index;
+    return (world().time().frameCount + phase) % uint64_t(groundCheckEvery) == 0;
 }
 
 bool NPCController_Zumbrel::IsGrounded() const {

@@ -54,6 +54,7 @@ public:
     uint32_t zumbrelLayer = 0xFFFFFFFFu;  // layers of the nearby search
     float _grondYOffset = -0.25f;       // metres below the bot's position of the ground sphere
     uint32_t _groundLayer = 0;          // ground layers; 0: every layer but the participants'
+    int groundCheckEvery = 6;           // frames between ground tests of a grounded bot walked by its agent on the mesh
 
     // ---- parts (found on the object when it is created) --------------------------------------------
     engine::Ref<Player_Zumbrel> _player;
@@ -102,6 +103,9 @@ public:
     engine::Routine WanderLoop();
     // The ground sphere below the bot touches a solid collider.
     bool IsGrounded() const;
+    // Whether this frame tests the ground: every frame, except for a grounded bot that its agent
+    // keeps on the navigation mesh (walkable ground already), tested every groundCheckEvery frames.
+    bool GroundTestDue() const;
 
     // The agent exists, is active and enabled, and stands on the mesh.
     bool AgentReady() const;

@@ -347,4 +347,28 @@ TEST_F(BotTaskTest, TheAnimatorSeesTheGroundOneFrameLate) {
     EXPECT_FALSE(animator->GetBool("isGrounded"));
 }
 
+// On the mesh the agent keeps the bot on walkable ground, so the sphere is cast only now and then:
+// the ground going from under a walking bot still shows within that many frames, and once in the
+// air the test runs every frame, so the landing shows at once.
+TEST_F(BotTaskTest, AWalkingBotStillSeesItsGroundGoAndComeBack) {
+    BuildWalker();
+    auto* state = walker->GetComponent<zumbrel::PlayerState_Zumbrel>();
+    brain->EnqueueTask(brain->MoveToLockBaseTask({20, 0, 20}));
+    tw.Frames(3);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_FALSE(agent->isStopped);
+    for (int i = 0; i < 3 * brain->groundCheckEvery; ++i) {
+        tw.Frames(1);
+        ASSERT_TRUE(state->isGrounded) << "frame " << i;
+    }
+    engine::GameObject* ground = tw->Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    ground->SetActive(false);
+    tw.Frames(brain->groundCheckEvery);
+    EXPECT_FALSE(state->isGrounded);
+    ground->SetActive(true);
+    tw.Frames(1);
+    EXPECT_TRUE(state->isGrounded);
+}
+
 }  // namespace
