@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SqlitePreferencesStore.h"
 #include "foundation/save/SaveJsonWriter.h"
 #include "foundation/save/SavesYG.h"
 #include "hub_world/memes/MemeList.h"
@@ -66,12 +65,9 @@ TEST(HubDayRunTest, TheFirstDayClaimsTheRewardFindsTheMemeFinishesTheJumpsAndPai
     ASSERT_NE(firstFree, -1);
 
     TempFolder dir;
-    {
-        auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-        ASSERT_TRUE(store);
-        ASSERT_TRUE(store->SetString("YG2_SavesData", R"({"playerData":{"gender":1}})"));
-        ASSERT_TRUE(store->Save());
-    }
+    YG::SavesYG seed;
+    seed.playerData.gender = YG::Gender::Man;
+    ASSERT_TRUE(testing_support::StoreRecord(dir.path(), seed));
     const std::string data = " --seed 6 --data-dir \"" + dir.path().string() + "\"";
 
     const int64_t started = WallClockMs() / 1000 * 1000;  // the game's clock counts whole seconds
