@@ -3,7 +3,8 @@
 // 0.1 ms a frame. The stick turns slowly, so the player goes round in circles on the ground.
 //
 // Then the fighting ground of the same scene:
-// - frames with 10, 50 and 100 wandering bots: the cost per bot ("us_per_bot", after the scene
+// - frames with 10, 50 and 100 wandering bots: the cost per bot ("us_per_bot" on the wall clock,
+//   "cpu_us_per_bot" in the thread's CPU time, steadier on a busy machine; both after the scene
 //   without bots is taken off) must stay flat within 1.5x; "objects_per_bot" and "kb_per_bot" say
 //   what one dressed bot holds, "unworn_per_bot" how many of its objects are outfits it does not
 //   wear (every outfit lies on each of its bodies, switched off). The "Undressed" run takes those
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ThreadCpuClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -118,12 +120,33 @@ void Undress(engine::World& world, const std::vector<hub::NPC*>& bots) {
     world.StepFrames(1);
 }
 
-// Microseconds of one frame of the scene as it stands, over `frames` frames.
-double FrameMicros(engine::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    world.StepFrames(frames);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / frames;
+// One frame of the scene on average, on the wall clock and in this thread's CPU time.
+struct FrameCost {
+    double wallMicros = 0;
+    double cpuMicros = 0;
+};
+
+// Runs `frames` frames through `step` and gives their average cost. `step` is one frame of the
+// loop being measured (a function of its own, so a profiler can be told to count only inside it).
+template <class Step>
+FrameCost MeasureFrames(int frames, Step&& step) {
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = bench::ThreadCpuMicros();
+    for (int i = 0; i < frames; ++i) step();
+    FrameCost f;
+    if (frames <= 0) return f;
+    f.wallMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall).count() / frames;
+    f.cpuMicros = (bench::ThreadCpuMicros() - cpu) / frames;
+    return f;
 }
+
+// One frame of the scene without its bots, and one with them. Kept apart (not inlined nor merged), so the machine's
+// own count of instructions can be taken of these frames alone (the least noisy sign of how the
+// cost grows with the bots): `valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*BaselessFrame*' --toggle-collect='*WandererFrame*'`, then each function's
+// inclusive count over its calls.
+[[gnu::noipa]] void BaselessFrame(engine::World& world) { world.StepFrames(1); }
+[[gnu::noipa]] void WandererFrame(engine::World& world) { world.StepFrames(1); }
 
 void Wanderers(benchmark::State& state, bool undressed) {
     engine::Log::SetStderrEnabled(false);
@@ -134,7 +157,7 @@ void Wanderers(benchmark::State& state, bool undressed) {
     std::vector<hub::NPC*> bots = world.FindObjectsOfType<hub::NPC>();
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(false);
     world.StepFrames(30);
-    const double base = FrameMicros(world, 300);
+    const FrameCost base = MeasureFrames(300, [&] { BaselessFrame(world); });
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(true);
 
     const size_t objectsBefore = world.objects().size();
@@ -148,17 +171,21 @@ void Wanderers(benchmark::State& state, bool undressed) {
     for (hub::NPC* npc : bots) unworn += UnwornObjects(*npc->gameObject()->GetComponent<hub::Player>());
     if (undressed) Undress(world, bots);
 
-    double total = 0;
     int frames = 0;
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = bench::ThreadCpuMicros();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        world.StepFrames(1);
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        WandererFrame(world);
         ++frames;
     }
-    const double frame = frames ? total / frames : 0;
-    state.counters["bots"] = double(bots.size());
-    state.counters["us_per_bot"] = (frame - base) / double(bots.size());
+    const double n = double(std::max(frames, 1));
+    const double frameWall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall).count() / n;
+    const double frameCpu = (bench::ThreadCpuMicros() - cpu) / n;
+    const double botCount = double(bots.size());
+    state.counters["bots"] = botCount;
+    // What each bot adds to a frame: the frame less the scene without bots, shared out.
+    state.counters["us_per_bot"] = (frameWall - base.wallMicros) / botCount;
+    state.counters["cpu_us_per_bot"] = (frameCpu - base.cpuMicros) / botCount;
     state.counters["objects_per_bot"] = perBotObjects;
     state.counters["kb_per_bot"] = perBotKb;
     state.counters["unworn_per_bot"] = double(unworn) / double(bots.size());
