@@ -299,6 +299,23 @@ TEST_F(BotTaskTest, TheWalkToACreatureEndsWithItsTarget) {
     EXPECT_FALSE(Running());
 }
 
+// A bot sent to a creature behind locked walls stands at the end of its blocked route, gives up
+// once it stops gaining ground, and the lock trip queued behind the walk starts.
+TEST_F(BotTaskTest, ABotShortOfAnUnreachableCreatureGivesUpAndTheLockTripFollows) {
+    BuildWalker();
+    botBase->owner = walker;
+    base->LockBase(120, true);
+    ZumbrelInWorld* target = Place("pebble", base, 0);
+    tw.Frames(5);
+
+    brain->EnqueueTask(brain->MoveAndInteract(target, "go"));
+    brain->EnqueueTask(brain->MoveToLockBaseTask(botBase->lockBaseTrigger->GetPosition()));
+    double start = tw->time().time;
+    while (tw->time().time - start < 60 && !botBase->isLocked) tw.Frames(1);
+    EXPECT_TRUE(botBase->isLocked) << "the walk to the creature never gave up";
+    EXPECT_EQ(target->zumbrelPoint.Get(), Slot(base, 0));
+}
+
 struct HomeCase {
     const char* name;
     bool slotted;    // the target sits on the real player's slot (else it is free on the market)
