@@ -4,8 +4,9 @@
 //
 // Then the fighting ground of the same scene:
 // - frames with 10, 50 and 100 wandering bots: the cost per bot ("us_per_bot" on the wall clock,
-//   "cpu_us_per_bot" in the thread's CPU time, steadier on a busy machine; both after the scene
-//   without bots is taken off) must stay flat within 1.5x; "objects_per_bot" and "kb_per_bot" say
+//   "cpu_us_per_bot" from the median frame in the thread's CPU time, steadier on a busy machine;
+//   both after the scene without bots is taken off) must stay flat within 1.5x; "objects_per_bot"
+//   and "kb_per_bot" say
 //   what one dressed bot holds, "unworn_per_bot" how many of its objects are outfits it does not
 //   wear (every outfit lies on each of its bodies, switched off). The "Undressed" run takes those
 //   away: where it is clearly cheaper, outfits are to be built when they are put on instead;
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -120,25 +122,35 @@ void Undress(engine::World& world, const std::vector<hub::NPC*>& bots) {
     world.StepFrames(1);
 }
 
-// One frame of the scene on average, on the wall clock and in this thread's CPU time.
-struct FrameCost {
-    double wallMicros = 0;
-    double cpuMicros = 0;
-};
+// The frames of one stretch: their mean on the wall clock, and each one's CPU time in this thread,
+// whose median a busy machine disturbs least (a frame that lost its core's cache to another
+// program is an outlier there, not a shift of the whole figure).
+class FrameTimes {
+public:
+    explicit FrameTimes(size_t expected) { cpu_.reserve(expected); }
+    template <class Step>
+    void Run(Step&& step) {
+        const double before = bench::ThreadCpuMicros();
+        step();
+        cpu_.push_back(bench::ThreadCpuMicros() - before);
+    }
+    void Start() { wallStart_ = std::chrono::steady_clock::now(); }
+    void Stop() { wall_ = std::chrono::steady_clock::now() - wallStart_; }
+    double wallMeanMicros() const {
+        return cpu_.empty() ? 0 : std::chrono::duration<double, std::micro>(wall_).count() / double(cpu_.size());
+    }
+    double cpuMedianMicros() {
+        if (cpu_.empty()) return 0;
+        auto middle = cpu_.begin() + std::ptrdiff_t(cpu_.size() / 2);
+        std::nth_element(cpu_.begin(), middle, cpu_.end());
+        return *middle;
+    }
 
-// Runs `frames` frames through `step` and gives their average cost. `step` is one frame of the
-// loop being measured (a function of its own, so a profiler can be told to count only inside it).
-template <class Step>
-FrameCost MeasureFrames(int frames, Step&& step) {
-    const auto wall = std::chrono::steady_clock::now();
-    const double cpu = bench::ThreadCpuMicros();
-    for (int i = 0; i < frames; ++i) step();
-    FrameCost f;
-    if (frames <= 0) return f;
-    f.wallMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall).count() / frames;
-    f.cpuMicros = (bench::ThreadCpuMicros() - cpu) / frames;
-    return f;
-}
+private:
+    std::vector<double> cpu_;
+    std::chrono::steady_clock::time_point wallStart_;
+    std::chrono::steady_clock::duration wall_{};
+};
 
 // One frame of the scene without its bots, and one with them. Kept apart (not inlined nor merged), so the machine's
 // own count of instructions can be taken of these frames alone (the least noisy sign of how the
@@ -157,7 +169,10 @@ void Wanderers(benchmark::State& state, bool undressed) {
     std::vector<hub::NPC*> bots = world.FindObjectsOfType<hub::NPC>();
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(false);
     world.StepFrames(30);
-    const FrameCost base = MeasureFrames(300, [&] { BaselessFrame(world); });
+    FrameTimes base(300);
+    base.Start();
+    for (int i = 0; i < 300; ++i) base.Run([&] { BaselessFrame(world); });
+    base.Stop();
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(true);
 
     const size_t objectsBefore = world.objects().size();
@@ -171,21 +186,15 @@ void Wanderers(benchmark::State& state, bool undressed) {
     for (hub::NPC* npc : bots) unworn += UnwornObjects(*npc->gameObject()->GetComponent<hub::Player>());
     if (undressed) Undress(world, bots);
 
-    int frames = 0;
-    const auto wall = std::chrono::steady_clock::now();
-    const double cpu = bench::ThreadCpuMicros();
-    for (auto _ : state) {
-        WandererFrame(world);
-        ++frames;
-    }
-    const double n = double(std::max(frames, 1));
-    const double frameWall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall).count() / n;
-    const double frameCpu = (bench::ThreadCpuMicros() - cpu) / n;
+    FrameTimes frames(size_t(state.max_iterations));
+    frames.Start();
+    for (auto _ : state) frames.Run([&] { WandererFrame(world); });
+    frames.Stop();
     const double botCount = double(bots.size());
     state.counters["bots"] = botCount;
     // What each bot adds to a frame: the frame less the scene without bots, shared out.
-    state.counters["us_per_bot"] = (frameWall - base.wallMicros) / botCount;
-    state.counters["cpu_us_per_bot"] = (frameCpu - base.cpuMicros) / botCount;
+    state.counters["us_per_bot"] = (frames.wallMeanMicros() - base.wallMeanMicros()) / botCount;
+    state.counters["cpu_us_per_bot"] = (frames.cpuMedianMicros() - base.cpuMedianMicros()) / botCount;
     state.counters["objects_per_bot"] = perBotObjects;
     state.counters["kb_per_bot"] = perBotKb;
     state.counters["unworn_per_bot"] = double(unworn) / double(bots.size());
