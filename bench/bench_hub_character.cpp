@@ -3,8 +3,10 @@
 // 0.1 ms a frame. The stick turns slowly, so the player goes round in circles on the ground.
 //
 // Then the fighting ground of the same scene:
-// - frames with 10, 50 and 100 wandering bots: the cost per bot ("us_per_bot", after the scene
-//   without bots is taken off) must stay flat within 1.5x; "objects_per_bot" and "kb_per_bot" say
+// - frames with 10, 50 and 100 wandering bots: the cost per bot ("us_per_bot" on the wall clock,
+//   "cpu_us_per_bot" from the median frame in the thread's CPU time, steadier on a busy machine;
+//   both after the scene without bots is taken off) must stay flat within 1.5x; "objects_per_bot"
+//   and "kb_per_bot" say
 //   what one dressed bot holds, "unworn_per_bot" how many of its objects are outfits it does not
 //   wear (every outfit lies on each of its bodies, switched off). The "Undressed" run takes those
 //   away: where it is clearly cheaper, outfits are to be built when they are put on instead;
@@ -13,11 +15,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/ThreadCpuClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -118,12 +122,43 @@ void Undress(engine::World& world, const std::vector<hub::NPC*>& bots) {
     world.StepFrames(1);
 }
 
-// Microseconds of one frame of the scene as it stands, over `frames` frames.
-double FrameMicros(engine::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    world.StepFrames(frames);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / frames;
-}
+// The frames of one stretch: their mean on the wall clock, and each one's CPU time in this thread,
+// whose median a busy machine disturbs least (a frame that lost its core's cache to another
+// program is an outlier there, not a shift of the whole figure).
+class FrameTimes {
+public:
+    explicit FrameTimes(size_t expected) { cpu_.reserve(expected); }
+    template <class Step>
+    void Run(Step&& step) {
+        const double before = bench::ThreadCpuMicros();
+        step();
+        cpu_.push_back(bench::ThreadCpuMicros() - before);
+    }
+    void Start() { wallStart_ = std::chrono::steady_clock::now(); }
+    void Stop() { wall_ = std::chrono::steady_clock::now() - wallStart_; }
+    double wallMeanMicros() const {
+        return cpu_.empty() ? 0 : std::chrono::duration<double, std::micro>(wall_).count() / double(cpu_.size());
+    }
+    double cpuMedianMicros() {
+        if (cpu_.empty()) return 0;
+        auto middle = cpu_.begin() + std::ptrdiff_t(cpu_.size() / 2);
+        std::nth_element(cpu_.begin(), middle, cpu_.end());
+        return *middle;
+    }
+
+private:
+    std::vector<double> cpu_;
+    std::chrono::steady_clock::time_point wallStart_;
+    std::chrono::steady_clock::duration wall_{};
+};
+
+// One frame of the scene without its bots, and one with them. Kept apart (not inlined nor merged), so the machine's
+// own count of instructions can be taken of these frames alone (the least noisy sign of how the
+// cost grows with the bots): `valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*BaselessFrame*' --toggle-collect='*WandererFrame*'`, then each function's
+// inclusive count over its calls.
+[[gnu::noipa]] void BaselessFrame(engine::World& world) { world.StepFrames(1); }
+[[gnu::noipa]] void WandererFrame(engine::World& world) { world.StepFrames(1); }
 
 void Wanderers(benchmark::State& state, bool undressed) {
     engine::Log::SetStderrEnabled(false);
@@ -134,7 +169,10 @@ void Wanderers(benchmark::State& state, bool undressed) {
     std::vector<hub::NPC*> bots = world.FindObjectsOfType<hub::NPC>();
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(false);
     world.StepFrames(30);
-    const double base = FrameMicros(world, 300);
+    FrameTimes base(300);
+    base.Start();
+    for (int i = 0; i < 300; ++i) base.Run([&] { BaselessFrame(world); });
+    base.Stop();
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(true);
 
     const size_t objectsBefore = world.objects().size();
@@ -148,17 +186,15 @@ void Wanderers(benchmark::State& state, bool undressed) {
     for (hub::NPC* npc : bots) unworn += UnwornObjects(*npc->gameObject()->GetComponent<hub::Player>());
     if (undressed) Undress(world, bots);
 
-    double total = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        world.StepFrames(1);
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        ++frames;
-    }
-    const double frame = frames ? total / frames : 0;
-    state.counters["bots"] = double(bots.size());
-    state.counters["us_per_bot"] = (frame - base) / double(bots.size());
+    FrameTimes frames(size_t(state.max_iterations));
+    frames.Start();
+    for (auto _ : state) frames.Run([&] { WandererFrame(world); });
+    frames.Stop();
+    const double botCount = double(bots.size());
+    state.counters["bots"] = botCount;
+    // What each bot adds to a frame: the frame less the scene without bots, shared out.
+    state.counters["us_per_bot"] = (frames.wallMeanMicros() - base.wallMeanMicros()) / botCount;
+    state.counters["cpu_us_per_bot"] = (frames.cpuMedianMicros() - base.cpuMedianMicros()) / botCount;
     state.counters["objects_per_bot"] = perBotObjects;
     state.counters["kb_per_bot"] = perBotKb;
     state.counters["unworn_per_bot"] = double(unworn) / double(bots.size());

@@ -20,6 +20,7 @@
 #include "foundation/texts/TextCatalog.h"
 #include "foundation/texts/UTF.h"
 #include "foundation/wallets/SessionData.h"
+#include "foundation/wallets/ValueSystem.h"
 #include "hub_character/Player.h"
 #include "hub_character/ParabolicMovement.h"
 #include "hub_character/PlayersManager.h"
@@ -44,6 +45,7 @@
 #include "scenes/HubWorldSpray.h"
 #include "scenes/HubWorldStickers.h"
 #include "scenes/HubWorldTraining.h"
+#include "scenes/HubWorldWallet.h"
 #include "scenes/KillerTrainingMob.h"
 #include "scenes/SceneKit.h"
 #include "scenes/prefabs/ServicesPrefabs.h"
@@ -247,6 +249,7 @@ void BuildHubCharacterScene(engine::World& world) {
     BuildHubBench(world, actors, kBench);
     BuildHubZipLine(world, actors);
     BuildHubVehiclePickups(world, actors);
+    foundation::ValueSystem* wallet = BuildHubWallet(world, kit);
     BuildHubFightAndDress(world, kit, actors);
     BuildHubCourseGate(world, kit, ground.portalPoint);
     BuildHubClouds(world);
@@ -269,6 +272,7 @@ void BuildHubCharacterScene(engine::World& world) {
     startUp->settings = kit.settings;
     startUp->_sessionData = session;
     startUp->_playersManager = actors.registry;
+    startUp->_valuySystem = wallet;
 }
 
 }  // namespace scenes

@@ -52,8 +52,9 @@ const std::array<GateCourse, 3> kGateCourses{{
     {"Bicycle", "BicycleSelector", "bicycleCourse", &hub::LevelSelector::kBicycle, {0.2f, 0.75f, 0.4f, 1}, 1500, 40},
     {"Umbrella", "UmbrellaSelector", "umbrellaCourse", &hub::LevelSelector::kUmbrella, {0.95f, 0.3f, 0.3f, 1}, 2000, 50},
 }};
-const Vector3 kPlazaCentre{0, -0.5f, 66};
+const Vector3 kPlazaCentre{0, -0.49f, 66};  // its top 1 cm over the grass, so the two never fight for a pixel
 const Vector3 kPlazaSize{48, 1, 30};
+constexpr float kCloudBrightness = 4.5f;  // times the white a lit cloud top shows
 const Color kPlazaColor{0.75f, 0.72f, 0.65f, 1};
 const Vector3 kPortalTrigger{5, 4, 2};  // the walk-in volume of a portal
 const Color kBoughtColor{0.35f, 0.85f, 0.4f, 1};
@@ -183,7 +184,9 @@ GameObject* CloudShape(engine::World& world) {
     cloud->transform()->SetLocalScale({1, 1, 1});
     auto* mesh = cloud->AddComponent<engine::MeshRenderer>();
     mesh->primitive = engine::PrimitiveType::Sphere;
-    mesh->material().color = {1, 1, 1, 0.9f};
+    // Seen from the ground a cloud shows its underside, which the sun does not reach: the colour is
+    // over-bright so that the ambient light alone already draws it white (the lit top stays white).
+    mesh->material().color = {kCloudBrightness, kCloudBrightness, kCloudBrightness, 0.9f};
     cloud->transform()->SetLocalScale({9, 3.5f, 6});
     cloud->AddComponent<hub::Cloud>();
     return cloud;

@@ -163,7 +163,7 @@ void BuildHubFightAndDress(engine::World& world, const HubSceneKit& kit, const H
     prefabs::BuildHubWeapons(world, kit.hud, actors.player, actors.controls, texts);
     prefabs::BuildWeaponPickup(world, kHubWeaponPickup, kHubPickupWeaponId);
 
-    // The wallet the shops pay from, while the test ground has no wallet panel of its own.
+    // The wallet the shops pay from, where the scene built none of its own.
     if (!world.FindObjectOfType<foundation::ValueSystem>())
         world.CreateGameObject("ValueSystem")->AddComponent<foundation::ValueSystem>();
     const prefabs::HubClothes clothes =

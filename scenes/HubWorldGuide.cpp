@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "hub_world/world/Arrow.h"
+#include "hub_world/world/MathCore.h"
+#include "hub_world/world/MiniMapCamera.h"
 
 namespace scenes {
 namespace {
@@ -30,6 +32,9 @@ hub::Arrow* BuildHubArrow(engine::World& world, engine::Transform* player) {
     auto* arrow = root->AddComponent<hub::Arrow>();
     arrow->_parentTarget = player;
     arrow->_body = body;
+    // The map camera's mark follows the player; the math core is an empty part of the world.
+    world.CreateGameObject("MiniMapCamera")->AddComponent<hub::MiniMapCamera>()->_target = player;
+    world.CreateGameObject("MathCore")->AddComponent<hub::MathCore>();
     return arrow;
 }
 

@@ -62,7 +62,11 @@ void PaintSticker(engine::World& world, const hub::Sticker& s) {
 }
 
 hub::StickerView* MakeEntry(engine::World& world, engine::Transform* parent) {
-    int index = parent->childCount();
+    // The list is rebuilt after a purchase while the old entries are still being destroyed: they
+    // hold no place.
+    int index = 0;
+    for (engine::Transform* child : parent->children())
+        if (!child->gameObject()->isDestroying()) ++index;
     Vector2 at{(float(index % kEntryColumns) - 0.5f * float(kEntryColumns - 1)) * kEntryStepX,
                (0.5f - float(index / kEntryColumns)) * kEntryStepY};
     engine::Button* button = ui::MakeButton(world, "Sticker" + std::to_string(index + 1), parent, Placement::At({0.5f, 0.5f}, kEntrySize, at),

@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/pickups/Coin.h"
+#include "hub_world/training/FaceCreator.h"
 #include "hub_world/training/RaycastShooter.h"
 #include "hub_world/training/Training.h"
 #include "scenes/HubWorldLayout.h"
@@ -41,6 +42,7 @@ hub::Training* BuildGuide(engine::World& world) {
     look.shirt = kGuideCoat;
     look.hair = {0.85f, 0.85f, 0.8f, 1};
     prefabs::BuildCharacterFigure(guide, look);
+    guide->AddComponent<hub::FaceCreator>();
 
     auto* line = guide->AddComponent<engine::LineRenderer>();
     line->startWidth = line->endWidth = 0.15f;

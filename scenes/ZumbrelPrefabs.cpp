@@ -311,8 +311,16 @@ zumbrel::Base_Zumbrel* BuildZumbrelBase(World& world, const ZumbrelBaseLayout& l
     base->_2floor = floor2;
     base->_2floorDoor = SolidBox(world, at, "Second Floor Door", {M::halfWidth, M::floorHeight, M::doorZ},
                                  {t, M::openingHeight, 2 * M::doorHalf});
+    // The plug stands only once the base has started and found its floor closed: built standing,
+    // it would be baked into the navigation mesh and shut the doorway to bots on every base,
+    // leaving the creatures on open decks out of their reach. Bots keep off a closed floor by the
+    // obstacle below.
+    base->_2floorDoor->SetActive(false);
+    // Cuts the ramp off at its foot for as long as the floor stays closed; an opened floor
+    // destroys it.
     base->_obstacle2FloorCollider =
         Obstacle(world, at, "Second Floor Obstacle", {M::halfWidth + 1.5f, 0, 5}, {2.5f, 2, 2});
+    base->_obstacle2FloorCollider->carving = true;
 
     // Lock pad with its title and countdown.
     GameObject* lockPad = Child(world, at, "Lock Pad", {-(M::halfWidth - 2), 0, M::halfDepth - 3});

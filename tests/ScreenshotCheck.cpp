@@ -13,9 +13,12 @@
 // selected) the ground check gives way to the screen's weapon picture: the selected weapon, drawn
 // by its own camera, shows in the picture's box over the panel. With --disguise HUE (degrees, a
 // 1280 x 720 shot of a hide-and-seek hider on the sand of a hiding area, in place of the ground
-// check) the player in the middle of the screen is a prop of that hue.
-// Usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --disguise HUE]
-// FILE.png; exit 0 when all hold.
+// check) the player in the middle of the screen is a prop of that hue. With --hub-fire (a 1280 x 720
+// shot of the hub's test ground: the player burning beside a standing bot) it checks the player's
+// health bar with its red fill and the fire icon beside it, flames over the player, the bot's name
+// label, the quick slot with the bare hands and the names on the two attack buttons.
+// Usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --hub | --hub-fire |
+// --disguise HUE] FILE.png; exit 0 when all hold.
 #include <stb_image.h>
 
 #include <algorithm>
@@ -89,11 +92,12 @@ int main(int argc, char** argv) {
     bool course = argc == 3 && std::strcmp(argv[1], "--course") == 0;
     bool preview = argc == 3 && std::strcmp(argv[1], "--upgrade-preview") == 0;
     bool hub = argc == 3 && std::strcmp(argv[1], "--hub") == 0;
+    bool hubFire = argc == 3 && std::strcmp(argv[1], "--hub-fire") == 0;
     int disguiseHue = argc == 4 && std::strcmp(argv[1], "--disguise") == 0 ? std::atoi(argv[2]) : -1;
-    if (argc != 2 && !zumbrel && !competition && !course && !preview && !hub && disguiseHue < 0) {
+    if (argc != 2 && !zumbrel && !competition && !course && !preview && !hub && !hubFire && disguiseHue < 0) {
         std::fprintf(stderr,
-                     "usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --hub | --disguise HUE] "
-                     "FILE.png\n");
+                     "usage: screenshot_check [--zumbrel | --competition | --course | --upgrade-preview | --hub | --hub-fire | "
+                     "--disguise HUE] FILE.png\n");
         return 2;
     }
     const char* file = argv[argc - 1];
@@ -229,7 +233,10 @@ int main(int argc, char** argv) {
     } else if (hub) {
         // From the lane before the course gate, looking a little up: the gate's pogo (magenta) and
         // bicycle (green) portals over the stone plaza, the guide arrow over the player's head, and
-        // white clouds in the sky left of the buttons and under the top rows.
+        // white clouds in the sky under the scene's name (the white letters of the quest panel and
+        // of the playtime timers left out). At the left the quest panel, a dark slate box with its task in
+        // white; at the top left the wallet: the gold coin and the cyan diamond, each with its
+        // number beside it in the same colour.
         auto hueNear = [](Pixel p, float want) {
             float hue = 0, sat = 0;
             HueOf(p, hue, sat);
@@ -243,16 +250,69 @@ int main(int argc, char** argv) {
         });
         int arrow = Count(at, 560, 148, 720, 300, [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 90; });
         auto white = [](Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; };
-        int clouds = Count(at, 0, 150, 830, 320, white) + Count(at, 830, 150, 1280, 225, white);
-        if (pogo < 200 || bicycle < 200 || plaza < 300 || arrow < 100 || clouds < 20) {
+        const int questBox[4] = {220, 207, 634, 288};
+        int questText = Count(at, questBox[0], questBox[1], questBox[2], questBox[3], white);
+        int clouds = Count(at, 0, 30, 1280, 320, white) - questText - Count(at, 470, 87, 1103, 147, white);
+        int questPanel = Count(at, questBox[0], questBox[1], questBox[2], questBox[3],
+                               [](Pixel p) { return std::abs(p.r - 37) < 12 && std::abs(p.g - 44) < 12 && std::abs(p.b - 63) < 12; });
+        auto gold = [](Pixel p) { return p.r > 200 && p.g > 140 && p.b < 110 && p.r > p.b + 100; };
+        // The diamond's cyan, not the sky's blue (hue about 216) behind the panel.
+        auto cyan = [](Pixel p) {
+            float hue = 0, sat = 0;
+            HueOf(p, hue, sat);
+            return hue > 180 && hue < 205 && sat > 0.45f && p.b > 150;
+        };
+        int coin = Count(at, 13, 30, 68, 78, gold), coins = Count(at, 68, 30, 293, 78, gold);
+        int diamond = Count(at, 13, 78, 68, 124, cyan), diamonds = Count(at, 68, 78, 293, 124, cyan);
+        if (pogo < 200 || bicycle < 200 || plaza < 300 || arrow < 100 || clouds < 200 || questPanel < 20000 ||
+            questText < 150 || coin < 300 || coins < 80 || diamond < 150 || diamonds < 40) {
             std::fprintf(stderr,
-                         "screenshot_check: the hub's gate, plaza, arrow or clouds are missing (portals %d and %d, plaza %d, "
-                         "arrow %d, clouds %d pixels)\n",
-                         pogo, bicycle, plaza, arrow, clouds);
+                         "screenshot_check: the hub's gate, plaza, arrow, clouds, quest panel or wallet are missing (portals %d "
+                         "and %d, plaza %d, arrow %d, clouds %d, quest panel %d with text %d, coin %d and its number %d, "
+                         "diamond %d and its number %d pixels)\n",
+                         pogo, bicycle, plaza, arrow, clouds, questPanel, questText, coin, coins, diamond, diamonds);
             ok = false;
         } else {
-            std::printf("screenshot_check: the hub shows portals of %d and %d, a plaza of %d, an arrow of %d, clouds of %d pixels\n",
-                        pogo, bicycle, plaza, arrow, clouds);
+            std::printf("screenshot_check: the hub shows portals of %d and %d, a plaza of %d, an arrow of %d, clouds of %d, a "
+                        "quest panel of %d with text %d, the coin %d and its number %d, the diamond %d and its number %d "
+                        "pixels\n",
+                        pogo, bicycle, plaza, arrow, clouds, questPanel, questText, coin, coins, diamond, diamonds);
+        }
+    }
+    if (hubFire && (w != 1280 || h != 720)) {
+        std::fprintf(stderr, "screenshot_check: the hub fire checks need a 1280x720 shot, not %dx%d\n", w, h);
+        ok = false;
+    } else if (hubFire) {
+        // The player stands in the middle with the bot a little to the left. Over the player's
+        // head: the health bar's red fill (the fire icon's own red base is more orange) and the
+        // icon's yellow heart; on the body, bright orange flames (the brown hair and the bot's
+        // brown coat are darker); over the bot its name in white; the bare hands' quick slot, a
+        // dark square at the bottom centre; black names on the two attack buttons.
+        auto near = [](Pixel p, Pixel want, int tolerance) {
+            return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+                   std::abs(p.b - want.b) <= tolerance;
+        };
+        int fill = Count(at, 420, 200, 860, 300, [&](Pixel p) { return near(p, {217, 38, 38}, 10); });
+        int icon = Count(at, 420, 200, 860, 300, [](Pixel p) { return p.r > 230 && p.g > 200 && p.b < 110; });
+        int flames = Count(at, 540, 300, 840, 560, [](Pixel p) {
+            float hue = 0, sat = 0;
+            HueOf(p, hue, sat);
+            return hue >= 10 && hue <= 45 && sat > 0.6f && p.r > 190;
+        });
+        int label = Count(at, 0, 200, 560, 340, [](Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; });
+        int slot = Count(at, 590, 580, 690, 680, [&](Pixel p) { return near(p, {45, 59, 62}, 12); });
+        auto black = [](Pixel p) { return p.r < 70 && p.g < 70 && p.b < 70; };
+        int punch = Count(at, 1080, 360, 1180, 460, black), uppercut = Count(at, 953, 400, 1053, 500, black);
+        if (fill < 120 || icon < 100 || flames < 150 || label < 300 || slot < 2000 || punch < 80 || uppercut < 80) {
+            std::fprintf(stderr,
+                         "screenshot_check: the burning player beside the bot is not on screen (bar fill %d, fire icon %d, "
+                         "flames %d, name label %d, quick slot %d, attack names %d and %d pixels)\n",
+                         fill, icon, flames, label, slot, punch, uppercut);
+            ok = false;
+        } else {
+            std::printf("screenshot_check: bar fill %d, fire icon %d, flames %d, name label %d, quick slot %d, attack names %d "
+                        "and %d pixels\n",
+                        fill, icon, flames, label, slot, punch, uppercut);
         }
     }
     if (zumbrel && (w != 1280 || h != 720)) {

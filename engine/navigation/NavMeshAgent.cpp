@@ -69,7 +69,8 @@ void NavMeshAgent::Occupy(const Vector3& onMesh) {
     offMeshWarned_ = false;
     coasting_ = false;
     if (updatePosition) {
-        transform()->SetPosition(onMesh + Vector3(0.0f, baseOffset, 0.0f));
+        writtenPosition_ = onMesh + Vector3(0.0f, baseOffset, 0.0f);
+        transform()->SetPosition(writtenPosition_);
         writtenVersion_ = transform()->worldVersion();
     }
 }
@@ -258,13 +259,35 @@ void NavMeshAgent::UpdateRoute(float dt) {
 void NavMeshAgent::WriteTransform(float dt) {
     NavCrowd& crowd = system_->crowd();
     Transform* t = transform();
-    if (updatePosition) t->SetPosition(crowd.Position(slot_) + Vector3(0.0f, baseOffset, 0.0f));
+    // Every write marks the object and everything it carries (a character's dozens of parts) as
+    // moved, so the pose is written once, and not at all while the agent stands still.
+    // (Compared with what was written last: read back through a parent it differs in the last bits.)
+    const Vector3 position = crowd.Position(slot_) + Vector3(0.0f, baseOffset, 0.0f);
+    const bool moves = updatePosition && (position != writtenPosition_ || t->worldVersion() != writtenVersion_);
+    bool turns = false;
+    Quaternion rotation = t->GetRotation();
     if (updateRotation) {
         Vector3 v = crowd.Velocity(slot_);
         v.y = 0.0f;
-        if (math::Magnitude(v) > kTurnMinSpeed)
-            t->SetRotation(math::RotateTowards(t->GetRotation(), math::LookRotation(v), angularSpeed * dt));
+        if (math::Magnitude(v) > kTurnMinSpeed) {
+            const Quaternion turned = math::RotateTowards(rotation, math::LookRotation(v), angularSpeed * dt);
+            turns = turned != rotation;
+            rotation = turned;
+        }
     }
+    if (moves && turns) {
+        const Transform* parent = t->GetParent();
+        if (parent)
+            t->SetLocalPositionAndRotation(parent->InverseTransformPoint(position),
+                                           glm::inverse(parent->GetRotation()) * rotation);
+        else
+            t->SetLocalPositionAndRotation(position, rotation);
+    } else if (moves) {
+        t->SetPosition(position);
+    } else if (turns) {
+        t->SetRotation(rotation);
+    }
+    if (moves) writtenPosition_ = position;
     writtenVersion_ = t->worldVersion();
 }
 

@@ -117,6 +117,7 @@ private:
     bool coasting_ = false;         // final stretch at full speed (autoBraking off)
     NavCrowdAgentParams pushed_;    // the parameters the crowd has
     uint64_t writtenVersion_ = 0;   // the transform's version after our last write
+    Vector3 writtenPosition_{0.0f}; // the world position of that write
     bool offMeshWarned_ = false;
 };
 

@@ -113,6 +113,22 @@ engine::Text* MakeNicknameLabel(engine::GameObject* root, float height) {
     return text;
 }
 
+engine::Text* MakeWalletRow(engine::World& world, engine::Transform* panel, const std::string& name, const char* sprite,
+                            int row, std::string_view text, float fontSize, float rowHeight) {
+    const float icon = rowHeight - 4;
+    const float top = -10 - float(row) * rowHeight;
+    float width = 360;
+    if (auto* box = panel->gameObject()->GetComponent<engine::RectTransform>()) width = box->sizeDelta().x;
+    engine::Image* picture = MakeImage(world, name + " Icon", panel, Placement::At({0, 1}, {icon, icon}, {12, top}),
+                                       engine::Color::White());
+    picture->sprite = sprite;
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    engine::RectTransform* box =
+        MakeRect(world, name + " Row", panel, Placement::At({0, 1}, {width - icon - 36, icon}, {icon + 24, top}));
+    return MakeText(world, name, box->transform(), Placement::Fill(), text, fontSize, engine::TextAnchor::MiddleLeft);
+}
+
 engine::Slider* MakeSlider(engine::World& world, std::string name, engine::Transform* parent,
                            const Placement& placement, float minValue, float maxValue) {
     engine::Image* track = MakeImage(world, std::move(name), parent, placement, Palette::kTrack);

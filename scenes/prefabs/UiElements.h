@@ -84,6 +84,12 @@ PageFrame MakePage(engine::World& world, engine::Transform* parent, const char* 
 // that keeps facing the camera and fades with distance.
 engine::Text* MakeNicknameLabel(engine::GameObject* root, float height);
 
+// One row of a wallet panel anchored by its top left (`row` 0 at the top, rows `rowHeight` apart):
+// the icon of what it counts (the painted sprite `sprite`, a square a little smaller than the row),
+// then the number's text, left-aligned, up to the panel's right edge. Returns the text.
+engine::Text* MakeWalletRow(engine::World& world, engine::Transform* panel, const std::string& name, const char* sprite,
+                            int row, std::string_view text, float fontSize, float rowHeight = 46);
+
 // A left-to-right slider between `minValue` and `maxValue`: track, fill and handle.
 engine::Slider* MakeSlider(engine::World& world, std::string name, engine::Transform* parent,
                            const Placement& placement, float minValue, float maxValue);

@@ -35,8 +35,7 @@ constexpr float kStickRange = 80;
 constexpr float kKnobSize = 90;
 constexpr float kButtonSize = 120;
 const Color kPanel{0, 0, 0, 0.35f};
-constexpr float kWalletIcon = 42;  // icon size and row height of the wallet panel
-constexpr float kWalletRow = 46;
+constexpr float kWalletRow = 46;  // row height of the wallet panel
 const Color kButton{1, 1, 1, 0.8f};
 
 // An element anchored at a point of its parent (anchor and pivot both there), `offset` away from it.
@@ -61,21 +60,6 @@ foundation::OnScreenButton* Button(engine::World& world, const char* name, engin
     button->targetGraphic = image;
     Label(world, "Label", rect->transform(), caption, 30)->color = Color::Black();
     return button;
-}
-
-// One row of the wallet panel (`row` 0 at the top): the icon, then the number's text.
-engine::Text* WalletRow(engine::World& world, engine::Transform* panel, const char* name, const char* sprite, int row,
-                        std::string_view text, float size) {
-    const float top = -10 - float(row) * kWalletRow;
-    engine::RectTransform* icon =
-        Element(world, (std::string(name) + " Icon").c_str(), panel, {0, 1}, {12, top}, {kWalletIcon, kWalletIcon});
-    auto* image = icon->gameObject()->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    engine::RectTransform* box = Element(world, (std::string(name) + " Row").c_str(), panel, {0, 1},
-                                         {kWalletIcon + 24, top}, {360 - kWalletIcon - 36, kWalletIcon});
-    return Label(world, name, box->transform(), text, size, engine::TextAnchor::MiddleLeft);
 }
 
 }  // namespace
@@ -126,9 +110,9 @@ ZumbrelHud BuildZumbrelHud(engine::World& world, zumbrel::InputsManager_Zumbrel*
     // The wallet, top left: each number beside the icon of what it counts.
     engine::RectTransform* wallet = Element(world, "Wallet", canvas, {0, 1}, {20, -20}, {360, 150});
     wallet->gameObject()->AddComponent<engine::Image>()->color = kPanel;
-    hud.money = WalletRow(world, wallet->transform(), "Money", "coin", 0, "$0", 46);
-    hud.diamonds = WalletRow(world, wallet->transform(), "Diamonds", "diamond", 1, "0", 38);
-    hud.wins = WalletRow(world, wallet->transform(), "Wins", "win", 2, "0", 38);
+    hud.money = ui::MakeWalletRow(world, wallet->transform(), "Money", "coin", 0, "$0", 46, kWalletRow);
+    hud.diamonds = ui::MakeWalletRow(world, wallet->transform(), "Diamonds", "diamond", 1, "0", 38, kWalletRow);
+    hud.wins = ui::MakeWalletRow(world, wallet->transform(), "Wins", "win", 2, "0", 38, kWalletRow);
     hud.wallet = wallet->gameObject()->AddComponent<foundation::ValueSystem_Zumbrel>();
     hud.wallet->_balanceView_money = hud.money;
     hud.wallet->_balanceView_diamonds = hud.diamonds;

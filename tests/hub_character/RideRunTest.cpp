@@ -5,18 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
-#include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
-#include "foundation/save/SaveJsonWriter.h"
 #include "foundation/save/SavesYG.h"
 #include "scenes/HubCharacterScene.h"
 #include "tests/support/ProgramRun.h"
@@ -28,13 +21,12 @@ const std::filesystem::path kScript =
     std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "hub_character" / "e2e" / "ride.input";
 
 // Runs the script once over `dir`; returns the log.
-std::string RunProgram(const testing_support::TempFolder& dir) {
-    const std::string log = dir.File("stderr.txt");
-    const std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 0 --seconds 40 --seed 3 --input \"" +
-                                kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
-    return testing_support::ReadFileBytes(log);
+std::string RunRide(const testing_support::TempFolder& dir) {
+    const testing_support::ProgramRun run = testing_support::RunProgram(
+        "--headless --scene 0 --seconds 40 --seed 3 --input \"" + kScript.string() + "\" --data-dir \"" + dir.path().string() + "\"",
+        dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    return run.log;
 }
 
 // The pickup names in the analytics journal, in order.
@@ -57,13 +49,10 @@ TEST(RideRunTest, ThePickupsUnlockTheVehiclesOnceAndTheRideUsesThemAll) {
         seed.playerData.bicycleEquiped = false;
         seed.playerData.parachuteEquiped = false;
         seed.playerData.gender = YG::Gender::Man;
-        auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-        ASSERT_TRUE(store);
-        ASSERT_TRUE(store->SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(seed)));
-        ASSERT_TRUE(store->Save());
+        ASSERT_TRUE(testing_support::StoreRecord(dir.path(), seed));
     }
 
-    const std::string log = RunProgram(dir);
+    const std::string log = RunRide(dir);
     const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     EXPECT_TRUE(saved.playerData.pogoStickEquiped);
     EXPECT_TRUE(saved.playerData.bicycleEquiped);
@@ -79,7 +68,7 @@ TEST(RideRunTest, ThePickupsUnlockTheVehiclesOnceAndTheRideUsesThemAll) {
     EXPECT_NE(log.find("Луч велосипеда не попал"), std::string::npos);  // the bicycle's hop
 
     // The same spots again: every pickup stays hidden and sends nothing more.
-    RunProgram(dir);
+    RunRide(dir);
     EXPECT_EQ(PickupEvents(dir).size(), 4u);
     const YG::SavesYG again = testing_support::StoredRecord(dir.path());
     EXPECT_EQ(again.hideTriggers.triggers.size(), 3u);

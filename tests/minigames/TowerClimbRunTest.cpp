@@ -3,17 +3,13 @@
 // the finish, the fall, the cheaper world case), then the record and the analytics it left.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 
-#include <sys/wait.h>
 
 #include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "minigames/drevik/PetCollection.h"
 #include "minigames/pets/PetCatalog.h"
@@ -29,20 +25,12 @@ const std::filesystem::path kScript =
 
 TEST(TowerClimbRunTest, TheClimbPaysAWinBanksItsCoinsAndTheCheaperCaseGivesOneEquippedPet) {
     testing_support::TempFolder dir;
-    std::string log = dir.File("stderr.txt");
-    std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 0 --seconds 75 --seed 3 --input \"" +
-                          kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
-    std::string output = testing_support::ReadFileBytes(log);
-
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    ASSERT_TRUE(store);
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    ASSERT_TRUE(json) << "no record stored\n" << output;
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    const testing_support::ProgramRun run = testing_support::RunProgram(
+        "--headless --scene 0 --seconds 75 --seed 3 --input \"" + kScript.string() + "\" --data-dir \"" + dir.path().string() + "\"",
+        dir.path());
+    const std::string& output = run.log;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
 
     std::filesystem::path journal = dir.path() / "analytics.jsonl";
     int finishes = testing_support::CountAnalyticsEvents(journal, "Game_Plendor_End");

@@ -84,6 +84,9 @@ Table PlacedControls() {
         YG::YG2::StartUp(tw.world());
         scenes::RegisterGameScenes(tw.world());
         EXPECT_TRUE(tw->OpenScene(scene));
+        // The hub opens its daily reward page, with the claim button, once the gender is chosen
+        // (set after the load of the record, before the hub starts).
+        if (scene == 2) YG::YG2::saves.playerData.gender = YG::Gender::Man;
         if (scene == 21) ShowFirstShopRows(tw);
         if (scene == 15 || scene == 22) OpenShopPage(tw);
         tw.Step(0.5f);

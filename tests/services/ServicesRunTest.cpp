@@ -3,19 +3,17 @@
 // driven by tests/services/e2e/services.input; then the record, the journals and the log it left.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 
 #include "engine/platform/Json.h"
 #include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "services/telemetry/AppsFlyerAdAndIAPCallbacks.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -32,23 +30,17 @@ std::vector<engine::json::Json> JsonLines(const std::string& file) {
 
 TEST(ServicesRunTest, GateQaPageReviewPresentAndPlaytimeRewardReachTheDeviceAndTheJournals) {
     testing_support::TempFolder dir;
-    const std::string log = dir.File("stderr.txt");
-    const std::string command = std::string("\"") + ZUMBREL_BINARY +
-                                "\" --headless --scene 0 --seconds 90 --seed 3 --input \"" +
-                                (kE2e / "services.input").string() + "\" --device \"" + (kE2e / "device.json").string() +
-                                "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
-    const int status = std::system(command.c_str());
-    const std::string output = testing_support::ReadFileBytes(log);
-    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const testing_support::ProgramRun run = testing_support::RunProgram(
+        "--headless --scene 0 --seconds 90 --seed 3 --input \"" + (kE2e / "services.input").string() + "\" --device \"" +
+            (kE2e / "device.json").string() + "\" --data-dir \"" + dir.path().string() + "\"",
+        dir.path());
+    const std::string& output = run.log;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetString("age_group"), "age_18");
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    ASSERT_TRUE(json) << "no record stored\n" << output;
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     EXPECT_EQ(saved.playerData.balance, 500 + 5000 + 1000) << output;
     EXPECT_EQ(saved.playerData.diamond, 15 + 10);
 

@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 
-#include <sys/wait.h>
 
 #include "engine/platform/Guid.h"
 #include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "singing_mode/kit/SingingCatalog.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -25,22 +22,12 @@ const std::filesystem::path kScript =
     std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "singing_mode" / "e2e" / "buy_place_hatch.input";
 
 std::string RunGame(const testing_support::TempFolder& dir, int seconds, bool withScript) {
-    std::string log = dir.File("stderr.txt");
-    std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 21 --seconds " + std::to_string(seconds) +
-                          " --seed 3 --data-dir \"" + dir.path().string() + "\"" +
-                          (withScript ? " --input \"" + kScript.string() + "\"" : std::string()) + " >/dev/null 2>\"" + log + "\"";
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
-    return testing_support::ReadFileBytes(log);
-}
-
-bool ReadRecord(const testing_support::TempFolder& dir, YG::SavesYG& saved) {
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    if (!store) return false;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    if (!json) return false;
-    YG::SaveReadReport report;
-    return YG::SaveJsonReader::Read(*json, saved, report);
+    const testing_support::ProgramRun run = testing_support::RunProgram(
+        "--headless --scene 21 --seconds " + std::to_string(seconds) + " --seed 3 --data-dir \"" + dir.path().string() + "\"" +
+            (withScript ? " --input \"" + kScript.string() + "\"" : std::string()),
+        dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    return run.log;
 }
 
 int SumOf(const std::string& text, const std::regex& line) {
@@ -60,8 +47,7 @@ TEST(BuyPlaceHatchRunTest, TwoBoughtEggsBecomeOneBarEggAndOneCreaturePickedUpAnd
     int paid = SumOf(output, bought);
     int collected = SumOf(output, std::regex(R"(Новый баланс: -?\d+ \(\+(\d+)\))"));
 
-    YG::SavesYG saved;
-    ASSERT_TRUE(ReadRecord(dir, saved)) << output;
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     EXPECT_GT(collected, 0) << output;
     EXPECT_EQ(saved.playerData.balanceSingsZumbrel, 2500 - paid + collected);
 
@@ -92,8 +78,7 @@ TEST(BuyPlaceHatchRunTest, TwoBoughtEggsBecomeOneBarEggAndOneCreaturePickedUpAnd
     std::string again = RunGame(dir, 3, false);
     EXPECT_NE(again.find(eggId + "??"), std::string::npos) << again;
     EXPECT_EQ(again.find("Загрузка не удалась"), std::string::npos) << again;
-    YG::SavesYG reloaded;
-    ASSERT_TRUE(ReadRecord(dir, reloaded));
+    const YG::SavesYG reloaded = testing_support::StoredRecord(dir.path());
     EXPECT_EQ(reloaded.idSave, saved.idSave);
     auto text = [](const auto& list) {
         std::string out;

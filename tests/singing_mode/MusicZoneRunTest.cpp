@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
 
-#include <sys/wait.h>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -20,12 +19,11 @@ const std::filesystem::path kScript =
 
 TEST(MusicZoneRunTest, EveryNoteIsBookedOnceOnTheBeatGridAndLeavingEndsTheMusic) {
     testing_support::TempFolder dir;
-    std::string log = dir.File("stderr.txt");
-    std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 21 --seconds 40 --seed 3 --input \"" +
-                          kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ReadFileBytes(log);
-    std::string out = testing_support::ReadFileBytes(log);
+    const testing_support::ProgramRun run = testing_support::RunProgram(
+        "--headless --scene 21 --seconds 40 --seed 3 --input \"" + kScript.string() + "\" --data-dir \"" + dir.path().string() + "\"",
+        dir.path());
+    const std::string& out = run.log;
+    ASSERT_EQ(run.exitCode, 0) << out;
 
     size_t enter = out.find("[SM] EnterZone: Stage One");
     ASSERT_NE(enter, std::string::npos) << out;

@@ -6,21 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 
 #include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
-#include "foundation/save/SaveJsonWriter.h"
 #include "foundation/save/SavesYG.h"
 #include "singing_mode/kit/SingingCatalog.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,19 +41,17 @@ bool WriteTwoBarCreatures(const testing_support::TempFolder& dir) {
         saves.SaveFloat(p + "_Size", 3);
         saves.SaveInt(p + "_HasSpawned", 0);
     }
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    return store && store->SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(saves));
+    return testing_support::StoreRecord(dir.path(), saves);
 }
 
 TEST(PresentsAndShopsRunTest, PresentsGiveEggsTheStoreBuysBothCreaturesAndAMissedEggIsClaimed) {
     testing_support::TempFolder dir;
     ASSERT_TRUE(WriteTwoBarCreatures(dir));
-    const std::string log = dir.File("stderr.txt");
-    const std::string command = std::string("\"") + ZUMBREL_BINARY + "\" --headless --scene 0 --seconds 70 --seed 3 --input \"" +
-                                kScript.string() + "\" --data-dir \"" + dir.path().string() + "\" >/dev/null 2>\"" + log + "\"";
-    const int status = std::system(command.c_str());
-    const std::string output = testing_support::ReadFileBytes(log);
-    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const testing_support::ProgramRun run = testing_support::RunProgram(
+        "--headless --scene 0 --seconds 70 --seed 3 --input \"" + kScript.string() + "\" --data-dir \"" + dir.path().string() + "\"",
+        dir.path());
+    const std::string& output = run.log;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     std::vector<std::string> events;
     std::ifstream journal(dir.File("analytics.jsonl"));
@@ -66,13 +60,7 @@ TEST(PresentsAndShopsRunTest, PresentsGiveEggsTheStoreBuysBothCreaturesAndAMisse
     for (const char* name : {"Game_SingsZumbrel", "GetFreeEgg_0_SingsZumbrel", "GetFreeEgg_1_SingsZumbrel"})
         EXPECT_NE(std::find(events.begin(), events.end(), name), events.end()) << name << "\n" << output;
 
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    ASSERT_TRUE(store);
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    ASSERT_TRUE(json) << output;
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    const YG::SavesYG saved = testing_support::StoredRecord(dir.path());
     // The store opened once with both creatures: one sale by its row, one by "Sell all".
     std::regex paid(R"(выдано: (\d+))");
     int sales = 0, takings = 0;

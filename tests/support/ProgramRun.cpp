@@ -10,6 +10,7 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/SqlitePreferencesStore.h"
 #include "foundation/save/SaveJsonReader.h"
+#include "foundation/save/SaveJsonWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace testing_support {
@@ -37,6 +38,13 @@ YG::SavesYG StoredRecord(const std::filesystem::path& folder) {
         EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
     }
     return saved;
+}
+
+bool StoreRecord(const std::filesystem::path& folder, const YG::SavesYG& record) {
+    auto store = engine::SqlitePreferencesStore::Open((folder / "prefs.sqlite3").string());
+    const bool written = store && store->SetString("YG2_SavesData", YG::SaveJsonWriter::ToText(record)) && store->Save();
+    EXPECT_TRUE(written) << "the seeded record was not stored in " << folder;
+    return written;
 }
 
 int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string& name) {

@@ -23,4 +23,8 @@ ProgramRun RunProgram(const std::string& args, const std::filesystem::path& fold
 // when there is none or it does not read).
 YG::SavesYG StoredRecord(const std::filesystem::path& folder);
 
+// Writes `record` as the save a run will find in `folder` (false, with a test failure, when it
+// cannot be written).
+bool StoreRecord(const std::filesystem::path& folder, const YG::SavesYG& record);
+
 }  // namespace testing_support

@@ -22,11 +22,11 @@ const std::filesystem::path kScript =
 constexpr int kClimbCoins = 4;
 
 // The seed decides the bot bases' fill, the chase's draw and when each bot sets out to lock its
-// base; with 20 the theft is chased and every bot locks within the run.
+// base; with 12 the theft is chased and every bot locks within the run.
 TEST(RivalsRunTest, BotsPlayTheLoopChaseTheThiefAndTheClimbPaysTheTowerWallet) {
     testing_support::TempFolder dir;
     testing_support::ProgramRun run = testing_support::RunProgram(
-        "--headless --scene 15 --seconds 240 --seed 20 --input \"" + kScript.string() + "\" --data-dir \"" +
+        "--headless --scene 15 --seconds 240 --seed 12 --input \"" + kScript.string() + "\" --data-dir \"" +
             dir.path().string() + "\"",
         dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.log;

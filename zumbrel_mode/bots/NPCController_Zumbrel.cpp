@@ -34,6 +34,7 @@ const int kIsGrounded = engine::Animator::StringToHash("isGrounded");
 const int kIsRunning = engine::Animator::StringToHash("isRunning");
 constexpr float kRunningSpeed = 0.1f;       // metres per second above which the bot runs
 constexpr float kRetargetDistance = 0.25f;  // metres a followed target moves before a new route
+constexpr float kHeadway = 1.0f;            // metres a bot walking to a creature must gain to count as getting on
 constexpr size_t kMaxNearby = 64;
 
 Player_Zumbrel* RealPlayer() {
@@ -303,7 +304,8 @@ engine::Routine NPCController_Zumbrel::MoveAndInteract(engine::Ref<ZumbrelInWorl
     const float reach = INTERACTION_DISTANCE * INTERACTION_DISTANCE;
     bool connected = false;
     engine::Vector3 routedTo{1e9f, 1e9f, 1e9f};
-    float stuckSeconds = 0;
+    engine::Vector3 stuckAt = transform()->GetPosition();
+    float stuckSeconds = 0;  // since the bot last made kHeadway of ground
     for (;;) {
         ZumbrelInWorld* creature = target.Get();
         if (!creature) co_return;
@@ -319,15 +321,23 @@ engine::Routine NPCController_Zumbrel::MoveAndInteract(engine::Ref<ZumbrelInWorl
         if (AgentReady()) {
             engine::NavMeshAgent* agent = _agent.Get();
             // The route ended short of the creature (a wall, a lock, a floor above): look for a
-            // way again now and then, and give up once it stays out of reach.
-            bool standing = glm::length(agent->velocity()) < kRunningSpeed;
-            stuckSeconds = standing ? stuckSeconds + Time().deltaTime : 0;
-            bool routeEnded = standing && !agent->pathPending();
+            // way again now and then, and give up once it stays out of reach. Headway is what
+            // counts, not speed: at the end of a blocked route the crowd keeps nudging the bot
+            // back and forth (its neighbours, a new plan), which never looks like standing.
+            engine::Vector3 here = transform()->GetPosition();
+            engine::Vector3 moved = here - stuckAt;
+            if (moved.x * moved.x + moved.z * moved.z > kHeadway * kHeadway) {
+                stuckAt = here;
+                stuckSeconds = 0;
+            } else {
+                stuckSeconds += Time().deltaTime;
+            }
             if (stuckSeconds > UNREACHABLE_SECONDS) {
                 StopAgent();
                 co_await Pause();
                 co_return;
             }
+            bool routeEnded = stuckSeconds >= 1 && !agent->pathPending();
             bool retry = routeEnded && std::fmod(stuckSeconds, 1.0f) < Time().deltaTime;
             if (retry || SquaredDistance(at, routedTo) > kRetargetDistance * kRetargetDistance)
                 if (agent->SetDestination(at)) routedTo = at;

@@ -39,7 +39,7 @@ public:
     static constexpr float CHASE_REACH = 1.5f;         // metres from the real player
     static constexpr float INTERACTION_DISTANCE = 1.2f;  // metres from a target creature
     static constexpr float WALK_TIMEOUT = 20;            // seconds of a walk to a point once routed
-    static constexpr float UNREACHABLE_SECONDS = 5;      // seconds at a route's end short of the target
+    static constexpr float UNREACHABLE_SECONDS = 5;      // seconds without headway short of the target
     static constexpr float LOCK_TRIP_MIN = 50, LOCK_TRIP_MAX = 120;  // seconds between lock trips
 
     // ---- tuning (the editor's values) -------------------------------------------------------------

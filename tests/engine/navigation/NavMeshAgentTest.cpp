@@ -163,6 +163,39 @@ TEST_F(NavMeshAgentTest, ObjectMovedByOthersWalksOnFromWhereItWasPut) {
     EXPECT_LT(FlatDistance(Pos(agent), {8, 0, 0}), 0.1f);
 }
 
+// The agent's pose is written in one go, through a parent that is itself moved and turned, and is
+// left alone (no "moved" mark on the object and what it carries) once the agent stands still.
+TEST_F(NavMeshAgentTest, PoseIsWrittenThroughTheParentAndNotWhileStandingStill) {
+    ASSERT_TRUE(nav().Bake({Floor(20, 20)}));
+    GameObject* holder = tw->CreateGameObject("Holder");
+    holder->transform()->SetPosition({3, 0, 2});
+    holder->transform()->SetRotation(math::AngleAxis(90.0f, math::kUp));
+    NavMeshAgent* agent = SpawnAgent(tw.world(), {-8, 0, 0});
+    agent->transform()->SetParent(holder->transform(), true);
+    GameObject* carried = tw->CreateGameObject("Carried", agent->transform());
+    ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
+
+    bool facedMotion = false;
+    const int frames = RunUntil(60 * 10, [&] {
+        EXPECT_LT(glm::distance(Pos(agent), agent->nextPosition()), 1e-3f);
+        if (math::Magnitude(agent->velocity()) > 2.0f)
+            facedMotion |= glm::dot(agent->transform()->Forward(), math::Normalized(agent->velocity())) > 0.95f;
+        return !agent->hasPath();
+    });
+    ASSERT_GT(frames, 0) << "did not arrive";
+    EXPECT_TRUE(facedMotion);
+    EXPECT_LT(FlatDistance(Pos(agent), {8, 0, 0}), 0.1f);
+
+    tw.Step(1.0f);  // slowed to a stop
+    const uint64_t agentVersion = agent->transform()->worldVersion();
+    const uint64_t carriedVersion = carried->transform()->worldVersion();
+    const Vector3 facing = agent->transform()->Forward();
+    tw.Frames(30);
+    EXPECT_EQ(agent->transform()->worldVersion(), agentVersion);
+    EXPECT_EQ(carried->transform()->worldVersion(), carriedVersion);
+    EXPECT_EQ(agent->transform()->Forward(), facing);
+}
+
 TEST_F(NavMeshAgentTest, StoppedAgentKeepsItsRouteAndWalksOnWhenReleased) {
     ASSERT_TRUE(nav().Bake({Floor(20, 20)}));
     NavMeshAgent* agent = SpawnAgent(tw.world(), {-8, 0, 0});
