@@ -299,13 +299,21 @@ TEST_F(BotTaskTest, TheWalkToACreatureEndsWithItsTarget) {
     EXPECT_FALSE(Running());
 }
 
-// A bot sent to a creature behind locked walls stands at the end of its blocked route, gives up
-// once it stops gaining ground, and the lock trip queued behind the walk starts.
+// A bot sent to a creature behind a locked base's back wall (a base facing west, as bot bases do
+// in the mode's scene) stands at the end of its blocked route, where the crowd keeps easing it
+// along the wall by millimetres. It gives up once it stops gaining ground, and the lock trip queued
+// behind the walk starts.
 TEST_F(BotTaskTest, ABotShortOfAnUnreachableCreatureGivesUpAndTheLockTripFollows) {
+    Base_Zumbrel* west = nullptr;
+    extraBuild = [&west](engine::World& w) {
+        foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/zumbrel_mode");
+        west = scenes::BuildZumbrelBase(
+            w, {.position = {15, 0, 22}, .yawDegrees = -90, .groundSlots = 3, .upperSlots = 0, .name = "West Base"}, texts);
+    };
     BuildWalker();
     botBase->owner = walker;
-    base->LockBase(120, true);
-    ZumbrelInWorld* target = Place("pebble", base, 0);
+    west->LockBase(120, true);
+    ZumbrelInWorld* target = Place("pebble", west, 0);
     tw.Frames(5);
 
     brain->EnqueueTask(brain->MoveAndInteract(target, "go"));
@@ -313,7 +321,7 @@ TEST_F(BotTaskTest, ABotShortOfAnUnreachableCreatureGivesUpAndTheLockTripFollows
     double start = tw->time().time;
     while (tw->time().time - start < 60 && !botBase->isLocked) tw.Frames(1);
     EXPECT_TRUE(botBase->isLocked) << "the walk to the creature never gave up";
-    EXPECT_EQ(target->zumbrelPoint.Get(), Slot(base, 0));
+    EXPECT_EQ(target->zumbrelPoint.Get(), Slot(west, 0));
 }
 
 struct HomeCase {
