@@ -6,10 +6,10 @@
 // - frames with 10, 50 and 100 wandering bots: the cost per bot ("us_per_bot" on the wall clock,
 //   "cpu_us_per_bot" from the median frame in the thread's CPU time, steadier on a busy machine;
 //   both after the scene without bots is taken off) must stay flat within 1.5x; "objects_per_bot"
-//   and "kb_per_bot" say
-//   what one dressed bot holds, "unworn_per_bot" how many of its objects are outfits it does not
-//   wear (every outfit lies on each of its bodies, switched off). The "Undressed" run takes those
-//   away: where it is clearly cheaper, outfits are to be built when they are put on instead;
+//   and "kb_per_bot" say what one dressed bot holds, "unworn_per_bot" how many of its objects are
+//   outfits it does not wear (built once worn, then kept switched off). The "Undressed" run takes
+//   those away, to show what they still cost. The bots share one 20 m square, so the crowd's
+//   neighbour search grows with their density until it reaches its cap of neighbours;
 // - the player burning in the fire patch and swinging at every reload: under 0.2 ms a frame;
 // - loading 100 saved weapons, quick slots rebuilt: under 2 ms.
 #include <benchmark/benchmark.h>
