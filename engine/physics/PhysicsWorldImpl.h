@@ -113,6 +113,20 @@ private:
     const PhysicsWorldImpl& impl_;
 };
 
+// Bullet's world, but its pass that saves kinematic bodies' poses for their velocities looks only
+// at the bodies instead of every collision object (static scenery too, thousands in a big scene).
+// A body's flags are set before it is added, so every kinematic body is in the non-static list.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
+        }
+    }
+};
+
 struct PhysicsWorldImpl {
     explicit PhysicsWorldImpl(World& world);
     ~PhysicsWorldImpl();
@@ -124,7 +138,7 @@ struct PhysicsWorldImpl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter{*this};
     btEmptyShape emptyShape;
 

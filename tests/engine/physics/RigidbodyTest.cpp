@@ -126,6 +126,28 @@ TEST_F(RigidbodyTest, KinematicBodyMovesOnlyWhenToldAndPushesOthers) {
     EXPECT_GT(crate->transform()->GetPosition().x, 1.3f);
 }
 
+// A kinematic body moved step by step has the speed of its moves, so what stands on it is carried
+// along by friction instead of the floor sliding away under it (it gains speed, so it lags).
+TEST_F(RigidbodyTest, ACrateRidesAKinematicPlatform) {
+    GameObject* platform = tw->CreateGameObject("platform");
+    platform->transform()->SetPosition({0, 0, 0});
+    auto* k = platform->AddComponent<Rigidbody>();
+    k->SetIsKinematic(true);
+    platform->AddComponent<BoxCollider>()->SetSize({6, 0.2f, 6});
+    GameObject* crate = tw->CreateGameObject("crate");
+    crate->transform()->SetPosition({0, 0.6f, 0});
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<BoxCollider>();
+    Steps(20);
+    for (int i = 1; i <= 40; ++i) {
+        k->MovePosition({0.05f * float(i), 0, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(platform->transform()->GetPosition().x, 2.0f, 1e-4f);
+    EXPECT_GT(crate->transform()->GetPosition().x, 0.5f);  // about 0.8 m: friction takes it up to speed
+    EXPECT_GT(crate->transform()->GetPosition().y, 0.5f);  // still on it
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBodyKeepingItsVelocity) {
     Rigidbody* rb = Ball({0, 5, 0});
     rb->SetUseGravity(false);
