@@ -139,12 +139,7 @@ public:
     double wallMeanMicros() const {
         return cpu_.empty() ? 0 : std::chrono::duration<double, std::micro>(wall_).count() / double(cpu_.size());
     }
-    double cpuMedianMicros() {
-        if (cpu_.empty()) return 0;
-        auto middle = cpu_.begin() + std::ptrdiff_t(cpu_.size() / 2);
-        std::nth_element(cpu_.begin(), middle, cpu_.end());
-        return *middle;
-    }
+    double cpuMedianMicros() { return bench::Median(cpu_); }
 
 private:
     std::vector<double> cpu_;

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "bench/ThreadCpuClock.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -159,8 +161,9 @@ void BM_CompetitionSceneFrameMidRace(benchmark::State& state) {
 BENCHMARK(BM_CompetitionSceneFrameMidRace)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 // A field of N bots, each with a small base of its own and one free creature beside it, on one
-// baked ground, seen by a camera over one corner as a player's would be. Prints the frame and the
-// frame per bot; 100 bots should cost at most 1.25 times per bot what 8 do.
+// baked ground, seen by a camera over one corner as a player's would be. Prints the frame, the
+// frame per bot and the median frame's CPU time per bot; 100 bots should cost at most 1.25
+// times per bot what 8 do.
 void BuildBotField(engine::World& world, int count) {
     foundation::TextCatalog texts = foundation::TextCatalog::LoadResource("texts/zumbrel_mode");
     int side = 1;
@@ -210,11 +213,20 @@ void BM_BotField(benchmark::State& state) {
     world.RegisterScene(0, "BotField", [count](engine::World& w) { BuildBotField(w, count); });
     if (!world.OpenScene(0)) state.SkipWithError("the field did not open");
     world.StepFrames(120);
-    for (auto _ : state) world.StepFrames(1);
+    std::vector<double> cpu;
+    cpu.reserve(size_t(state.max_iterations));
+    for (auto _ : state) {
+        const double before = bench::ThreadCpuMicros();
+        world.StepFrames(1);
+        cpu.push_back(bench::ThreadCpuMicros() - before);
+    }
     state.counters["bots"] = count;
     // Seconds of one bot's share of a frame.
     state.counters["per_bot"] =
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The same share of the median frame in this thread's CPU time: the steadier figure on a busy
+    // machine, where a frame that waited for a core or lost its cache is an outlier, not a shift.
+    state.counters["cpu_us_per_bot"] = bench::Median(cpu) / count;
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_BotField)->Arg(8)->Arg(32)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(1800);
