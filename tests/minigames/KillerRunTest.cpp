@@ -7,9 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -18,17 +15,6 @@ namespace {
 
 const std::filesystem::path kE2e = std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "minigames" / "e2e";
 
-
-std::optional<YG::SavesYG> Stored(const testing_support::TempFolder& dir) {
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    if (!store) return std::nullopt;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    if (!json) return std::nullopt;
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    if (!YG::SaveJsonReader::Read(*json, saved, report)) return std::nullopt;
-    return saved;
-}
 
 int Cards(const YG::SavesYG& saved) {
     int n = 0;
@@ -43,7 +29,7 @@ TEST(KillerRunTest, ARoundStoodOutPaysTheDifficultyRewardAndAWinGivesACard) {
             "\" --data-dir \"" + dir.path().string() + "\"",
         dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    auto saved = Stored(dir);
+    auto saved = testing_support::ReadStoredRecord(dir.path());
     ASSERT_TRUE(saved) << run.log;
     const std::filesystem::path journal = dir.path() / "analytics.jsonl";
     EXPECT_EQ(testing_support::CountAnalyticsEvents(journal, "TeleportKiller_HardLvl1"), 1) << run.log;

@@ -7,9 +7,6 @@
 #include <regex>
 #include <string>
 
-#include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -29,13 +26,9 @@ TEST(LuckyBlocksRunTest, PunchingThroughTheSpawnZoneCollectsCreaturesAndPaysEach
                                                      "\" --data-dir \"" + dir.path().string() + "\"",
                                                  dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    ASSERT_TRUE(store);
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    ASSERT_TRUE(json) << run.log;
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    const std::optional<YG::SavesYG> stored = testing_support::ReadStoredRecord(dir.path());
+    ASSERT_TRUE(stored) << run.log;
+    const YG::SavesYG& saved = *stored;
 
     const auto& found = saved.playerData.collectedZumbrels;
     const int fresh = Count(run.log, std::regex(R"(\[LuckyBlockManager\] Найден новый зумбрел: )"));

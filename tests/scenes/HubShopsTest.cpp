@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Json.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/controls/InteractionManager.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/YG2.h"
 #include "hub_character/Player.h"
 #include "hub_character/weapons/Combat.h"
@@ -28,6 +26,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/HubWorldShops.h"
 #include "tests/services/telemetry/TelemetryFixture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -73,13 +72,7 @@ protected:
     // The record on the device once the pending saves are out.
     std::optional<YG::SavesYG> Stored() {
         tw.Step(1);
-        const engine::PreferencesStore* store = tw->GetService<engine::PreferencesStore>();
-        if (!store->HasKey("YG2_SavesData")) return std::nullopt;
-        auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-        YG::SavesYG out;
-        YG::SaveReadReport report;
-        if (!json || !YG::SaveJsonReader::Read(*json, out, report)) return std::nullopt;
-        return out;
+        return testing_support::ReadRecord(*tw->GetService<engine::PreferencesStore>());
     }
 
     hub::Player* player = nullptr;

@@ -26,18 +26,25 @@ ProgramRun RunProgram(const std::string& args, const std::filesystem::path& fold
     return run;
 }
 
-YG::SavesYG StoredRecord(const std::filesystem::path& folder) {
+std::optional<YG::SavesYG> ReadRecord(const engine::PreferencesStore& store) {
+    if (!store.HasKey("YG2_SavesData")) return std::nullopt;
+    auto json = engine::json::Parse(store.GetString("YG2_SavesData"));
     YG::SavesYG saved;
-    auto store = engine::SqlitePreferencesStore::Open((folder / "prefs.sqlite3").string());
-    EXPECT_TRUE(store);
-    if (!store) return saved;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    EXPECT_TRUE(json) << "no record stored";
     YG::SaveReadReport report;
-    if (json) {
-        EXPECT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
-    }
+    if (!json || !YG::SaveJsonReader::Read(*json, saved, report)) return std::nullopt;
     return saved;
+}
+
+std::optional<YG::SavesYG> ReadStoredRecord(const std::filesystem::path& folder) {
+    auto store = engine::SqlitePreferencesStore::Open((folder / "prefs.sqlite3").string());
+    if (!store) return std::nullopt;
+    return ReadRecord(*store);
+}
+
+YG::SavesYG StoredRecord(const std::filesystem::path& folder) {
+    std::optional<YG::SavesYG> saved = ReadStoredRecord(folder);
+    EXPECT_TRUE(saved) << "no record stored in " << folder << " (or it does not read)";
+    return saved.value_or(YG::SavesYG{});
 }
 
 bool StoreRecord(const std::filesystem::path& folder, const YG::SavesYG& record) {

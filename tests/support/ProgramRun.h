@@ -2,9 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/save/SavesYG.h"
+
+namespace engine {
+class PreferencesStore;
+}
 
 namespace testing_support {
 
@@ -18,6 +23,11 @@ int CountAnalyticsEvents(const std::filesystem::path& journal, const std::string
 
 // Runs ZUMBREL_BINARY with `args` (already quoted as a shell needs), its stderr kept in `folder`.
 ProgramRun RunProgram(const std::string& args, const std::filesystem::path& folder);
+
+// The save record `store` holds; none when it holds none or the record does not read.
+std::optional<YG::SavesYG> ReadRecord(const engine::PreferencesStore& store);
+// The same from `folder`'s preferences file (none when the file does not open either).
+std::optional<YG::SavesYG> ReadStoredRecord(const std::filesystem::path& folder);
 
 // The save record a run left in `folder`'s preferences file (a fresh record, with a test failure,
 // when there is none or it does not read).

@@ -11,10 +11,8 @@
 #include <sys/wait.h>
 
 #include "engine/platform/Clock.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 #include "zumbrel_mode/creatures/ZumbrelCatalog.h"
 
@@ -38,13 +36,9 @@ TEST(BuyCarryCollectRunTest, TheBoughtCreatureIsSavedOnItsSlotAndTheWalletHoldsW
     for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
         collected += std::stoi((*it)[1]);
 
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    ASSERT_TRUE(store);
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    ASSERT_TRUE(json) << "no record stored";
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    const std::optional<YG::SavesYG> stored = testing_support::ReadStoredRecord(dir.path());
+    ASSERT_TRUE(stored) << "no record stored";
+    const YG::SavesYG& saved = *stored;
 
     const std::string& id = saved.baseData.zumbrelsId[0];
     zumbrel::ZumbrelCatalog catalog = zumbrel::ZumbrelCatalog::Load(zumbrel::ZumbrelCatalog::DefaultFile());

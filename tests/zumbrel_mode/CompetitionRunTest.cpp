@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -24,16 +22,6 @@ namespace {
 const std::filesystem::path kE2e = std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "zumbrel_mode" / "e2e";
 const std::filesystem::path kTrackFile =
     std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path().parent_path() / "data" / "zumbrel" / "unlock_track.json";
-
-YG::SavesYG StoredRecord(const testing_support::TempFolder& dir) {
-    YG::SavesYG saved;
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    if (!store) return saved;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    YG::SaveReadReport report;
-    if (json) YG::SaveJsonReader::Read(*json, saved, report);
-    return saved;
-}
 
 std::vector<std::string> TrackIds() {
     std::ifstream in(kTrackFile);
@@ -82,7 +70,7 @@ TEST(CompetitionRunTest, TheRaceRunsOutRanksThePlayerAndASecondVisitEndsItWithTh
     const auto [rank, diamonds] = LoggedRank(first.log);
     ASSERT_GE(rank, 1) << first.log.substr(first.log.find("Competition Results:"));
 
-    YG::SavesYG saved = StoredRecord(dir);
+    YG::SavesYG saved = testing_support::ReadStoredRecord(dir.path()).value_or(YG::SavesYG{});
     EXPECT_TRUE(saved.playerData.competitionPageOpen);
     EXPECT_EQ(saved.playerData.wallet.money, 2500);
     EXPECT_EQ(saved.playerData.wallet.diamonds, diamonds);
@@ -101,7 +89,7 @@ TEST(CompetitionRunTest, TheRaceRunsOutRanksThePlayerAndASecondVisitEndsItWithTh
     ASSERT_EQ(second.exitCode, 0) << second.log;
     EXPECT_EQ(Count(second.log, "Page 'MutationInfo' opened successfully"), 0u);
     EXPECT_EQ(LoggedRank(second.log).first, 1);
-    YG::SavesYG after = StoredRecord(dir);
+    YG::SavesYG after = testing_support::ReadStoredRecord(dir.path()).value_or(YG::SavesYG{});
     EXPECT_EQ(after.playerData.wallet.diamonds, diamonds + 20);
     std::vector<std::string> won = wonFirst;
     won.push_back(track[won.size()]);

@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/Json.h"
 #include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SaveJsonWriter.h"
 #include "foundation/save/SavesYG.h"
 #include "tests/support/ProgramRun.h"
@@ -23,13 +21,7 @@ namespace {
 const std::filesystem::path kScripts = std::filesystem::path(ZUMBREL_TEST_DATA_DIR).parent_path() / "zumbrel_mode" / "e2e";
 
 YG::SavesYG Stored(const testing_support::TempFolder& dir) {
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    YG::SavesYG saved;
-    if (!store) return saved;
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    YG::SaveReadReport report;
-    if (json) YG::SaveJsonReader::Read(*json, saved, report);
-    return saved;
+    return testing_support::ReadStoredRecord(dir.path()).value_or(YG::SavesYG{});
 }
 
 int Count(const std::string& text, const std::string& what) {

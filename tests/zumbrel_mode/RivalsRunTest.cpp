@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/Json.h"
-#include "engine/platform/SqlitePreferencesStore.h"
-#include "foundation/save/SaveJsonReader.h"
 #include "foundation/save/SavesYG.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -47,13 +44,9 @@ TEST(RivalsRunTest, BotsPlayTheLoopChaseTheThiefAndTheClimbPaysTheTowerWallet) {
     EXPECT_LT(theft, chase);
     EXPECT_NE(log.find("Steal: False", chase), std::string::npos);
 
-    auto store = engine::SqlitePreferencesStore::Open(dir.File("prefs.sqlite3"));
-    ASSERT_TRUE(store);
-    auto json = engine::json::Parse(store->GetString("YG2_SavesData"));
-    ASSERT_TRUE(json) << "no record stored";
-    YG::SavesYG saved;
-    YG::SaveReadReport report;
-    ASSERT_TRUE(YG::SaveJsonReader::Read(*json, saved, report));
+    const std::optional<YG::SavesYG> stored = testing_support::ReadStoredRecord(dir.path());
+    ASSERT_TRUE(stored) << "no record stored";
+    const YG::SavesYG& saved = *stored;
     EXPECT_EQ(saved.playerData.drevikBalance, kClimbCoins);
     EXPECT_EQ(saved.playerData.wallet.money, 2500);
     EXPECT_EQ(saved.playerData.inventoryData.items, (std::vector<std::string>{"baseball_bat"}));
