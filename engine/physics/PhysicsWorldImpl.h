@@ -15,6 +15,7 @@
 #include "engine/core/TransformLog.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DynamicsWorld.h"
 
 namespace engine {
 
@@ -111,20 +112,6 @@ public:
 
 private:
     const PhysicsWorldImpl& impl_;
-};
-
-// Bullet's world, but its pass that saves kinematic bodies' poses for their velocities looks only
-// at the bodies instead of every collision object (static scenery too, thousands in a big scene).
-// A body's flags are set before it is added, so every kinematic body is in the non-static list.
-class DynamicsWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-    void saveKinematicState(btScalar timeStep) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(timeStep);
-        }
-    }
 };
 
 struct PhysicsWorldImpl {

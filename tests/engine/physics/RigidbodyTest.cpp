@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -185,4 +187,24 @@ TEST_F(RigidbodyTest, SwitchingToDynamicStartsAtRestAndFalls) {
     rb->SetIsKinematic(false);
     Steps(1);
     EXPECT_NEAR(At(rb).y, 5.0f - 9.81f * 0.02f * 0.02f, 1e-4f);
+}
+
+// The step updates the boxes of what can move only; bodies and colliders leaving the world change
+// Bullet's order of objects, and every body left must still be found on the floor.
+TEST_F(RigidbodyTest, BodiesLeftAfterOthersGoStillLandOnTheFloor) {
+    AddBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 6; ++i) balls.push_back(Ball({float(i), 2.0f + 0.5f * float(i), 0}));
+    BoxCollider* prop = AddBox("prop", {50, 0, 50}, {1, 1, 1});
+    Steps(3);
+    world().Destroy(balls[0]->gameObject());
+    world().Destroy(prop->gameObject());
+    world().Destroy(balls[3]->gameObject());
+    Steps(2);
+    Rigidbody* late = Ball({8, 3, 0});  // joins after the removals
+    Steps(150);
+    for (Rigidbody* rb : {balls[1], balls[2], balls[4], balls[5], late}) {
+        SCOPED_TRACE(rb->gameObject()->name + " at x " + std::to_string(At(rb).x));
+        EXPECT_NEAR(At(rb).y, 0.1f, 0.02f);
+    }
 }
