@@ -57,13 +57,15 @@ void GroundBlob::LateUpdate() {
     engine::Vector3 feet = transform()->GetPosition();
     if (RayDue(feet)) {
         Cast(spot, feet);
+        placedFeet_ = feet;
         return;
     }
-    // Between rays: over the ground last found, as long as the owner moves.
-    if (height_ < 0) return;
-    if (transform()->worldVersion() == placedVersion_) return;
+    // Between rays: over the ground last found, as long as the owner moves (the spot keeps no
+    // turn, so only where the feet are counts).
+    if (height_ < 0 || feet == placedFeet_) return;
     height_ = std::max(0.0f, feet.y - groundY_);
     Place(spot, {feet.x, groundY_, feet.z});
+    placedFeet_ = feet;
 }
 
 void GroundBlob::Cast(engine::Transform* spot, const engine::Vector3& feet) {
@@ -99,7 +101,6 @@ void GroundBlob::Place(engine::Transform* spot, const engine::Vector3& at) {
     float d = diameter * shrink;
     spot->SetPositionAndRotation(at + engine::Vector3{0, kSurfaceLift, 0}, engine::Quaternion{1, 0, 0, 0});
     spot->SetLocalScale({d, spot->GetLocalScale().y, d});
-    placedVersion_ = transform()->worldVersion();
 }
 
 }  // namespace foundation

@@ -52,7 +52,7 @@ private:
     float groundY_ = 0;                  // height of the ground found by the last ray
     engine::Ref<engine::Collider> ground_;
     uint64_t groundVersion_ = 0;         // world version of the ground's transform at the last ray
-    uint64_t placedVersion_ = 0;         // world version of the owner when the spot was last placed
+    engine::Vector3 placedFeet_{0, 0, 0};  // the feet when the spot was last placed
 };
 
 }  // namespace foundation
