@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh3D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,9 +41,11 @@ void WorldLabelFade::Start() {
 }
 
 void WorldLabelFade::LateUpdate() {
+    if (far_ && farEvery > 1 && (world().time().frameCount + GetObjectId().index) % uint64_t(farEvery) != 0) return;
     const engine::Camera* cam = camera.Get();
     if (!cam) return;
     float distance = engine::math::Magnitude(cam->transform()->GetPosition() - transform()->GetPosition());
+    far_ = distance > fadeEnd + farMargin;
     engine::Vector3 scale = baseScale_ * GrowthAt(distance);
     if (scale != transform()->GetLocalScale()) transform()->SetLocalScale(scale);
     float alpha = AlphaAt(distance);

@@ -6,6 +6,9 @@
 // the camera comes in close) fades out between `nearFadeStart` and `nearFadeEnd`, so it does not
 // cover the view. It fades world texts through their property blocks, and a label
 // canvas through the CanvasGroup on its object, and leaves their own colours to the game.
+// A group hidden well past `fadeEnd` (by `farMargin`) looks at the camera only every `farEvery`
+// frames, spread over the frames by its object: a big field has hundreds of far labels, and the
+// camera needs over a second to cross the margin even at a run.
 #pragma once
 
 #include <vector>
@@ -31,6 +34,8 @@ public:
     float fadeEnd = 26.0f;               // metres; gone from here on
     float nearFadeStart = 4.0f;          // metres; fully shown farther than this
     float nearFadeEnd = 2.5f;            // metres; gone nearer than this
+    float farMargin = 8.0f;              // metres past fadeEnd from which the group looks less often
+    int farEvery = 8;                    // frames between looks of a group that far
 
     // The scale and the opacity for a camera `distance` metres away.
     float GrowthAt(float distance) const;
@@ -45,6 +50,7 @@ private:
     engine::Ref<engine::CanvasGroup> group_;
     engine::Vector3 baseScale_{1, 1, 1};
     float alpha_ = -1;
+    bool far_ = false;  // hidden past fadeEnd + farMargin at the last look
 };
 
 }  // namespace foundation

@@ -61,3 +61,28 @@ TEST_F(WorldLabelFadeTest, TheGameKeepsItsOwnTextColours) {
     CameraAt(6);
     EXPECT_EQ(name->EffectiveColor(), Color::White());  // fully shown: no tint left over
 }
+
+// A group well past the fade looks at the camera only now and then; when the camera comes back it
+// shows within that many frames. One just past the fade keeps looking every frame.
+TEST_F(WorldLabelFadeTest, AFarGroupLooksAgainWithinItsCadence) {
+    struct Row {
+        float from;
+        int framesToShow;  // at most
+    };
+    const Row rows[] = {{30, 1}, {60, fade->farEvery}};  // the margin ends at 26 + 8 m
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.from);
+        CameraAt(row.from);
+        tw.Frames(fade->farEvery);
+        ASSERT_EQ(fade->alpha(), 0);
+        camera->SetPosition({0, 0, -6});
+        int frames = 0;
+        while (fade->alpha() != 1 && frames < 3 * fade->farEvery) {
+            tw.Frames(1);
+            ++frames;
+        }
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, row.framesToShow);
+        EXPECT_NEAR(price->EffectiveColor().a, 1, 1e-4f);
+    }
+}
