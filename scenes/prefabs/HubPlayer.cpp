@@ -105,7 +105,7 @@ engine::ParticleSystem* Effect(engine::World& world, const char* name, engine::T
 }
 
 // Every parameter and state the hub character's components drive.
-engine::AnimatorControllerPtr CharacterAnimator() {
+engine::AnimatorControllerPtr BuildCharacterAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("HubCharacter");
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1.0f / 3.0f);
     for (const char* b : {"isGrounded", "isWalking", "isRunning", "isLadder", "isPushed", "isDancing", "isCombat",
@@ -142,6 +142,13 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     for (const char* t : {"DefaultPunch", "Swing", "Smash", "Stab"}) c->AddAnyStateTransition("Attack").When(t);
     c->AddTransition("Attack", "Idle").ExitTime(1);
     return c;
+}
+
+// Built once: every character shares the graph (an animator only reads it), so a field of them
+// keeps one copy in the cache instead of one each.
+engine::AnimatorControllerPtr CharacterAnimator() {
+    static const engine::AnimatorControllerPtr shared = BuildCharacterAnimator();
+    return shared;
 }
 
 engine::AnimatorControllerPtr UmbrellaAnimator() {

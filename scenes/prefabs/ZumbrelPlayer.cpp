@@ -59,7 +59,7 @@ constexpr float kBotTurnSpeed = 540.0f;      // degrees per second
 constexpr float kBotStoppingDistance = 0.3f; // metres
 
 // The character's animator graph: the parameters its components drive and the states they play.
-engine::AnimatorControllerPtr CharacterAnimator() {
+engine::AnimatorControllerPtr BuildCharacterAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("ZumbrelCharacter");
     c->AddFloat("Magnitude").AddFloat("Velocity").AddFloat("MovementAnimationSpeed", 1);
     c->AddBool("isGrounded").AddBool("isWalking").AddBool("isRunning").AddBool("isPushed").AddBool("isCarry");
@@ -99,6 +99,13 @@ engine::AnimatorControllerPtr CharacterAnimator() {
     c->AddAnyStateTransition("Attack").When("Attack");
     c->AddTransition("Attack", "Idle").ExitTime(1);
     return c;
+}
+
+// Built once: every character shares the graph (an animator only reads it), so a field of them
+// keeps one copy in the cache instead of one each.
+engine::AnimatorControllerPtr CharacterAnimator() {
+    static const engine::AnimatorControllerPtr shared = BuildCharacterAnimator();
+    return shared;
 }
 
 // What the real player and the bots share: root, tag, state, movement, characteristics, the
