@@ -14,8 +14,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const noexcept { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const TimeState& Component::Time() const noexcept { return world_->time(); }
 
 const std::string& Component::name() const { return gameObject_->name; }

@@ -21,7 +21,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const noexcept { return gameObject_; }
-    Transform* transform() const noexcept;
+    Transform* transform() const noexcept { return transform_; }
     World& world() const noexcept { return *world_; }
 
     // The world's clocks for this frame.
@@ -42,6 +42,7 @@ private:
     friend class World;
     GameObject* gameObject_ = nullptr;
     World* world_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, which it keeps for life: no hop through the object
     bool destroyRequested_ = false;
 };
 

@@ -26,6 +26,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> c, unsign
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->world_ = world_;
+    raw->transform_ = transform_;
     components_.push_back(std::move(c));
     if (raw != transform_) world_->RegisterComponent(raw, tickFlags);
     return raw;
