@@ -15,13 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "bench/ThreadCpuClock.h"
+#include "bench/FrameTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -122,31 +120,6 @@ void Undress(engine::World& world, const std::vector<hub::NPC*>& bots) {
     world.StepFrames(1);
 }
 
-// The frames of one stretch: their mean on the wall clock, and each one's CPU time in this thread,
-// whose median a busy machine disturbs least (a frame that lost its core's cache to another
-// program is an outlier there, not a shift of the whole figure).
-class FrameTimes {
-public:
-    explicit FrameTimes(size_t expected) { cpu_.reserve(expected); }
-    template <class Step>
-    void Run(Step&& step) {
-        const double before = bench::ThreadCpuMicros();
-        step();
-        cpu_.push_back(bench::ThreadCpuMicros() - before);
-    }
-    void Start() { wallStart_ = std::chrono::steady_clock::now(); }
-    void Stop() { wall_ = std::chrono::steady_clock::now() - wallStart_; }
-    double wallMeanMicros() const {
-        return cpu_.empty() ? 0 : std::chrono::duration<double, std::micro>(wall_).count() / double(cpu_.size());
-    }
-    double cpuMedianMicros() { return bench::Median(cpu_); }
-
-private:
-    std::vector<double> cpu_;
-    std::chrono::steady_clock::time_point wallStart_;
-    std::chrono::steady_clock::duration wall_{};
-};
-
 // One frame of the scene without its bots, and one with them. Kept apart (not inlined nor merged), so the machine's
 // own count of instructions can be taken of these frames alone (the least noisy sign of how the
 // cost grows with the bots): `valgrind --tool=callgrind --collect-atstart=no
@@ -164,7 +137,7 @@ void Wanderers(benchmark::State& state, bool undressed) {
     std::vector<hub::NPC*> bots = world.FindObjectsOfType<hub::NPC>();
     for (hub::NPC* npc : bots) npc->gameObject()->SetActive(false);
     world.StepFrames(30);
-    FrameTimes base(300);
+    bench::FrameTimes base(300);
     base.Start();
     for (int i = 0; i < 300; ++i) base.Run([&] { BaselessFrame(world); });
     base.Stop();
@@ -181,7 +154,7 @@ void Wanderers(benchmark::State& state, bool undressed) {
     for (hub::NPC* npc : bots) unworn += UnwornObjects(*npc->gameObject()->GetComponent<hub::Player>());
     if (undressed) Undress(world, bots);
 
-    FrameTimes frames(size_t(state.max_iterations));
+    bench::FrameTimes frames(size_t(state.max_iterations));
     frames.Start();
     for (auto _ : state) frames.Run([&] { WandererFrame(world); });
     frames.Stop();

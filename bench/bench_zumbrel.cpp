@@ -5,9 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
-#include "bench/ThreadCpuClock.h"
+#include "bench/FrameTimes.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -213,20 +212,15 @@ void BM_BotField(benchmark::State& state) {
     world.RegisterScene(0, "BotField", [count](engine::World& w) { BuildBotField(w, count); });
     if (!world.OpenScene(0)) state.SkipWithError("the field did not open");
     world.StepFrames(120);
-    std::vector<double> cpu;
-    cpu.reserve(size_t(state.max_iterations));
-    for (auto _ : state) {
-        const double before = bench::ThreadCpuMicros();
-        world.StepFrames(1);
-        cpu.push_back(bench::ThreadCpuMicros() - before);
-    }
+    bench::FrameTimes frames(size_t(state.max_iterations));
+    for (auto _ : state) frames.Run([&] { world.StepFrames(1); });
     state.counters["bots"] = count;
     // Seconds of one bot's share of a frame.
     state.counters["per_bot"] =
         benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     // The same share of the median frame in this thread's CPU time: the steadier figure on a busy
     // machine, where a frame that waited for a core or lost its cache is an outlier, not a shift.
-    state.counters["cpu_us_per_bot"] = bench::Median(cpu) / count;
+    state.counters["cpu_us_per_bot"] = frames.cpuMedianMicros() / count;
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_BotField)->Arg(8)->Arg(32)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(1800);
